@@ -1,0 +1,55 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace sorbalem {
+
+// The errors a calculation can raise. Every one carries the message the error
+// box shows (the box itself appends the closing full stop).
+class Exception : public std::runtime_error {
+ public:
+  explicit Exception(const std::string& message) : std::runtime_error(message) {}
+  std::string message() const { return what(); }
+};
+
+// A field text that is not a number; the message quotes the text exactly.
+class EConvertError : public Exception {
+ public:
+  explicit EConvertError(const std::string& fieldText)
+      : Exception("'" + fieldText + "' is not a valid floating point value") {}
+};
+
+// The floating-point traps.
+class EMathError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+class EZeroDivide : public EMathError {
+ public:
+  EZeroDivide() : EMathError("Floating point division by zero") {}
+};
+
+class EInvalidOp : public EMathError {
+ public:
+  EInvalidOp() : EMathError("Invalid floating point operation") {}
+};
+
+class EOverflow : public EMathError {
+ public:
+  EOverflow() : EMathError("Floating point overflow") {}
+};
+
+}  // namespace sorbalem
+
+namespace sorbalem {
+
+// The error box's text: the message with a full stop appended, unless it is
+// empty or already ends in "." or a character below it (a blank, "!", ",", "-").
+inline std::string errorBoxText(const std::string& message) {
+  if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";
+  return message;
+}
+
+}  // namespace sorbalem

@@ -1,0 +1,130 @@
+#include "core/fpu.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/exceptions.h"
+
+namespace sorbalem::fpu {
+namespace {
+
+thread_local PendingTrap tPending = PendingTrap::None;
+thread_local MathErrorReporter tReporter;
+
+void reportMathError(const char* function, const char* kind) {
+  if (tReporter) tReporter(std::string(function) + ": " + kind + " error");
+}
+
+// A finite value that became infinite by rounding overflowed.
+bool overflowed(Extended result, Extended a, Extended b) {
+  return std::isinf(result) && std::isfinite(a) && std::isfinite(b);
+}
+
+}  // namespace
+
+PendingTrap pendingTrap() { return tPending; }
+
+void raisePendingTrap() {
+  if (tPending == PendingTrap::None) return;
+  tPending = PendingTrap::None;
+  throw EOverflow();
+}
+
+void reset() { tPending = PendingTrap::None; }
+
+Extended add(Extended a, Extended b) {
+  raisePendingTrap();
+  if (std::isinf(a) && std::isinf(b) && std::signbit(a) != std::signbit(b)) throw EInvalidOp();
+  const Extended r = a + b;
+  if (overflowed(r, a, b)) throw EOverflow();
+  return r;
+}
+
+Extended subtract(Extended a, Extended b) {
+  raisePendingTrap();
+  if (std::isinf(a) && std::isinf(b) && std::signbit(a) == std::signbit(b)) throw EInvalidOp();
+  const Extended r = a - b;
+  if (overflowed(r, a, b)) throw EOverflow();
+  return r;
+}
+
+Extended multiply(Extended a, Extended b) {
+  raisePendingTrap();
+  if ((a == 0 && std::isinf(b)) || (std::isinf(a) && b == 0)) throw EInvalidOp();
+  const Extended r = a * b;
+  if (overflowed(r, a, b)) throw EOverflow();
+  return r;
+}
+
+Extended divide(Extended a, Extended b) {
+  raisePendingTrap();
+  if (b == 0) {
+    if (a == 0) throw EInvalidOp();
+    if (std::isfinite(a)) throw EZeroDivide();
+  }
+  if (std::isinf(a) && std::isinf(b)) throw EInvalidOp();
+  const Extended r = a / b;
+  if (overflowed(r, a, b)) throw EOverflow();
+  return r;
+}
+
+float toSingle(Extended v) {
+  raisePendingTrap();
+  const float r = static_cast<float>(v);
+  if (std::isinf(r) && std::isfinite(v)) tPending = PendingTrap::Overflow;
+  return r;
+}
+
+double toDouble(Extended v) {
+  raisePendingTrap();
+  const double r = static_cast<double>(v);
+  if (std::isinf(r) && std::isfinite(v)) tPending = PendingTrap::Overflow;
+  return r;
+}
+
+void storeInto(float& destination, float rounded) {
+  if (tPending == PendingTrap::None) destination = rounded;
+}
+
+Extended pow(double x, double y) {
+  raisePendingTrap();
+  if (y != 2.0) return std::pow(static_cast<Extended>(x), static_cast<Extended>(y));
+
+  const Extended ax = std::fabs(static_cast<Extended>(x));
+  if (std::isnan(x) || std::isinf(x)) {
+    reportMathError("pow", "OVERFLOW");
+    return std::numeric_limits<Extended>::infinity();
+  }
+  // Zero and the denormal doubles square to zero.
+  if (ax < std::numeric_limits<double>::min()) return 0;
+  const Extended x2 = static_cast<Extended>(x);
+  if (ax >= 0x1p-256L && ax < 0x1p256L) return x2 * x2;
+  // Outside that range the run time goes through e^(2·ln|x|): it overflows a
+  // double's exponent range at 709.78125 and underflows to zero symmetrically.
+  const Extended twoLn = 2 * std::log(ax);
+  if (twoLn >= 709.78125L) {
+    reportMathError("pow", "OVERFLOW");
+    return std::numeric_limits<Extended>::infinity();
+  }
+  if (twoLn <= -709.78125L) return 0;
+  return x2 * x2;
+}
+
+Extended sqrt(double x) {
+  raisePendingTrap();
+  // Zeros and the tiniest denormals come back unchanged, sign included.
+  if (x == 0 || (std::isfinite(x) && std::fabs(x) < 0x1p-1026)) return x;
+  if (std::signbit(x)) {
+    reportMathError("sqrt", "DOMAIN");
+    return -std::numeric_limits<Extended>::quiet_NaN();
+  }
+  return std::sqrt(static_cast<Extended>(x));
+}
+
+MathErrorReporter setMathErrorReporter(MathErrorReporter reporter) {
+  MathErrorReporter previous = std::move(tReporter);
+  tReporter = std::move(reporter);
+  return previous;
+}
+
+}  // namespace sorbalem::fpu

@@ -1,0 +1,207 @@
+#include "core/number_text.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+
+#include "core/exceptions.h"
+
+namespace sorbalem {
+namespace {
+
+// Extended values nearest to 10^k (k < 32), 10^(32·j) (j < 16) and
+// 10^(512·j) (j < 10). glibc's strtold rounds correctly, so the table is
+// built once from decimal texts rather than written out in hex.
+struct PowersOfTen {
+  std::array<Extended, 32> units{};
+  std::array<Extended, 16> thirtyTwos{};
+  std::array<Extended, 10> fiveTwelves{};
+
+  PowersOfTen() {
+    auto power = [](int k) { return std::strtold(("1e" + std::to_string(k)).c_str(), nullptr); };
+    for (int k = 0; k < 32; ++k) units[k] = power(k);
+    for (int j = 1; j < 16; ++j) thirtyTwos[j] = power(32 * j);
+    for (int j = 1; j < 10; ++j) fiveTwelves[j] = power(512 * j);
+  }
+};
+
+const PowersOfTen& powersOfTen() {
+  static const PowersOfTen table;
+  return table;
+}
+
+bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
+
+}  // namespace
+
+Extended ScaleByPowerOfTen(Extended a, long long p) {
+  if (p == 0) return a;
+  const PowersOfTen& t = powersOfTen();
+  const bool down = p < 0;
+  const long long n = down ? -p : p;
+  if (down && n >= 5120) return 0;
+  const long long thirtyTwos = (n / 32) % 16;
+  const long long fiveTwelves = n / 512;
+  if (down) {
+    a /= t.units[n % 32];
+    if (thirtyTwos != 0) a /= t.thirtyTwos[thirtyTwos];
+    if (fiveTwelves != 0) a /= t.fiveTwelves[fiveTwelves];
+  } else {
+    a *= t.units[n % 32];
+    if (thirtyTwos != 0) a *= t.thirtyTwos[thirtyTwos];
+    if (fiveTwelves != 0) a *= t.fiveTwelves[fiveTwelves];
+  }
+  return a;
+}
+
+bool TextToFloat(std::string_view text, std::string_view separator, Extended& value) {
+  std::size_t i = 0;
+  const std::size_t end = text.size();
+  auto skipBlanks = [&] {
+    while (i < end && text[i] == ' ') ++i;
+  };
+
+  skipBlanks();
+  bool negative = false;
+  if (i < end && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+
+  // Every step of the accumulation rounds to extended; up to 19 significant
+  // digits it is exact.
+  Extended acc = 0;
+  const std::size_t numberStart = i;
+  while (i < end && isDigit(text[i])) acc = acc * 10 + (text[i++] - '0');
+  long long fractionDigits = 0;
+  if (!separator.empty() && text.substr(i).starts_with(separator)) {
+    i += separator.size();
+    while (i < end && isDigit(text[i])) {
+      acc = acc * 10 + (text[i++] - '0');
+      ++fractionDigits;
+    }
+  }
+  if (i == numberStart) return false;
+
+  long long exponent = 0;
+  if (i < end && (text[i] == 'E' || text[i] == 'e')) {
+    ++i;
+    bool exponentNegative = false;
+    if (i < end && (text[i] == '+' || text[i] == '-')) exponentNegative = text[i++] == '-';
+    // The exponent stops taking digits once it reaches 500; a digit left over
+    // makes the text not a number (so 1E5000 fails, 1E4999 overflows).
+    while (i < end && isDigit(text[i]) && exponent < 500) exponent = exponent * 10 + (text[i++] - '0');
+    if (exponentNegative) exponent = -exponent;
+  }
+  skipBlanks();
+  if (i != end) return false;
+
+  Extended result = ScaleByPowerOfTen(acc, exponent - fractionDigits);
+  if (std::isinf(acc) || std::isinf(result)) return false;
+  value = negative ? -result : result;
+  return true;
+}
+
+Extended StrToFloat(std::string_view text, const FormatSettings& settings) {
+  fpu::raisePendingTrap();
+  Extended value = 0;
+  if (!TextToFloat(text, settings.decimalSeparator, value)) throw EConvertError(std::string(text));
+  return value;
+}
+
+namespace {
+
+// The 18 significant digits of |v| (normal, finite, non-zero) and the decimal
+// exponent E, so that |v| ≈ 0.d1d2…d18 × 10^E.
+struct DecimalDigits {
+  std::array<char, 18> digits;
+  int exponent;
+};
+
+DecimalDigits eighteenDigits(Extended magnitude) {
+  int binaryExponent = 0;
+  std::frexp(magnitude, &binaryExponent);
+  const long long b = binaryExponent - 1;  // |v| = m·2^b, 1 ≤ m < 2
+  // 19728/65536 is a little below log10(2): the estimate is never too large
+  // for the values the pages render.
+  long long product = b * 19728;
+  long long estimate = product >= 0 ? product / 65536 : -((-product + 65535) / 65536);
+  int e = static_cast<int>(estimate) + 1;
+
+  Extended n = std::nearbyint(ScaleByPowerOfTen(magnitude, 18 - e));
+  if (n >= 1e18L) {
+    n = std::nearbyint(n / 10);
+    ++e;
+  }
+  std::uint64_t whole = static_cast<std::uint64_t>(n);
+  if (whole >= 1000000000000000000ULL) {  // a tie rounded up to 10^18 again
+    whole = 100000000000000000ULL;
+    ++e;
+  }
+  DecimalDigits d{};
+  for (int k = 17; k >= 0; --k) {
+    d.digits[k] = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+  }
+  d.exponent = e;
+  return d;
+}
+
+}  // namespace
+
+std::string FloatToStrF(Extended value, FloatFormat /*format*/, int precision, int /*digits*/,
+                        const FormatSettings& settings) {
+  fpu::raisePendingTrap();
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
+  const Extended magnitude = std::fabs(value);
+  if (magnitude < std::numeric_limits<Extended>::min()) return "0";
+
+  const int p = precision < 2 ? 2 : (precision > 18 ? 18 : precision);
+  DecimalDigits d = eighteenDigits(magnitude);
+  int e = d.exponent;
+
+  // Half up on the digit string: the digit after the last one kept decides.
+  std::string s(d.digits.begin(), d.digits.begin() + p);
+  if (p < 18 && d.digits[p] >= '5') {
+    int k = p - 1;
+    while (k >= 0 && s[k] == '9') s.erase(k--, 1);
+    if (k < 0) {
+      s = "1";
+      ++e;
+    } else {
+      ++s[k];
+    }
+  }
+  while (s.size() > 1 && s.back() == '0') s.pop_back();
+
+  const std::string& sep = settings.decimalSeparator;
+  std::string out = value < 0 ? "-" : "";
+  const int count = static_cast<int>(s.size());
+  if (e >= -3 && e <= p) {
+    if (e > 0) {
+      out += s.substr(0, e);
+      if (count < e) out.append(e - count, '0');
+      if (count > e) out += sep + s.substr(e);
+    } else {
+      out += "0" + sep + std::string(-e, '0') + s;
+    }
+  } else {
+    out += s[0];
+    if (count > 1) out += sep + s.substr(1);
+    out += 'E';
+    const int shown = e - 1;
+    if (shown < 0) out += '-';
+    out += std::to_string(shown < 0 ? -shown : shown);
+  }
+  return out;
+}
+
+std::string FloatToStr(Extended value, const FormatSettings& settings) {
+  return FloatToStrF(value, ffGeneral, 15, 0, settings);
+}
+
+std::string TextOfDouble(double value, const FormatSettings& settings) {
+  return FloatToStr(static_cast<Extended>(value), settings);
+}
+
+}  // namespace sorbalem
