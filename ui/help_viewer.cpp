@@ -1,0 +1,66 @@
+#include "ui/help_viewer.h"
+
+#include <QFile>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "ui/shell_texts.h"
+
+namespace sorbalem::ui {
+
+namespace {
+constexpr char kHelpContextProperty[] = "helpContext";
+}
+
+void setHelpContext(QWidget* widget, int context) {
+  widget->setProperty(kHelpContextProperty, context);
+}
+
+int helpContextFor(const QWidget* focus) {
+  for (const QWidget* w = focus; w != nullptr; w = w->parentWidget()) {
+    const int context = w->property(kHelpContextProperty).toInt();
+    if (context != 0) return context;
+    if (w->isWindow()) break;
+  }
+  return 0;
+}
+
+HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)) {
+  setObjectName(QStringLiteral("HelpViewer"));
+  setWindowTitle(QStringLiteral("Справка"));
+  // The program ends with its main window, whether help is open or not.
+  setAttribute(Qt::WA_QuitOnClose, false);
+  browser_->setOpenLinks(true);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(browser_);
+  resize(560, 460);
+}
+
+QString HelpViewer::topicResource(const QString& helpFile, int context) {
+  if (programFileName(helpFile).compare(QStringLiteral("SORBALEM.HLP"), Qt::CaseInsensitive) != 0)
+    return {};
+  const QString resource = QStringLiteral(":/help/context-%1.html").arg(context);
+  return QFile::exists(resource) ? resource : QString();
+}
+
+QString HelpViewer::currentSource() const { return browser_->source().toString(); }
+
+void HelpViewer::showContext(const QString& helpFile, int context) {
+  const QString resource = topicResource(helpFile, context);
+  if (resource.isEmpty()) {
+    browser_->setSource(QUrl());
+    browser_->setPlainText(
+        QStringLiteral("Справка не найдена: файл %1, раздел %2.").arg(helpFile).arg(context));
+  } else {
+    browser_->setSource(QUrl(QStringLiteral("qrc") + resource));
+  }
+  lastContext_ = context;
+  show();
+  raise();
+  activateWindow();
+  emit contextShown(context);
+}
+
+}  // namespace sorbalem::ui

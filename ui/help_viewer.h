@@ -1,0 +1,46 @@
+#pragma once
+
+// Help by context number. Each window and control may carry a help context;
+// F1 asks the focused control's chain of parents, up to its window, for the
+// first non-zero one and opens that topic of the application's help file.
+
+#include <QWidget>
+
+class QTextBrowser;
+
+namespace sorbalem::ui {
+
+void setHelpContext(QWidget* widget, int context);
+
+// The context F1 on `focus` opens, or 0 for none. The walk stops at the
+// window: a dialog does not borrow its owner's context.
+int helpContextFor(const QWidget* focus);
+
+// Shows help topics. Only one help file is known, the one shipped inside the
+// program; any path whose file name is SORBALEM.HLP (in any case) means it, so
+// the name the application was given at start-up works unchanged.
+class HelpViewer : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit HelpViewer(QWidget* parent = nullptr);
+
+  // Opens the topic `context` of `helpFile` and brings the viewer to the front.
+  // An unknown file or topic is reported in the viewer itself.
+  void showContext(const QString& helpFile, int context);
+
+  int lastContext() const { return lastContext_; }
+  QString currentSource() const;
+
+  // The shipped topic for a help file and context, or an empty string.
+  static QString topicResource(const QString& helpFile, int context);
+
+ signals:
+  void contextShown(int context);
+
+ private:
+  QTextBrowser* browser_;
+  int lastContext_ = 0;
+};
+
+}  // namespace sorbalem::ui

@@ -1,0 +1,212 @@
+#include "ui/main_window.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QProxyStyle>
+#include <QTabWidget>
+#include <algorithm>
+
+#include "ui/about_box.h"
+#include "ui/control_table.h"
+#include "ui/help_viewer.h"
+#include "ui/look.h"
+#include "ui/shell.h"
+
+namespace sorbalem::ui {
+
+namespace {
+
+constexpr QPoint kDesignPosition(216, 111);
+constexpr QSize kDesignOuterSize(579, 394);  // frame included
+constexpr QRect kNotebookPlace(0, 8, 569, 345);
+
+QString nameOf(Control control) { return qText(controlName(control)); }
+
+class CompactTabStyle : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    const int value = QProxyStyle::pixelMetric(metric, option, widget);
+    return metric == PM_TabBarTabHSpace ? value * 2 / 3 : value;
+  }
+};
+
+}  // namespace
+
+MainWindow::MainWindow(Shell& shell) : shell_(shell) {
+  setObjectName(QStringLiteral("Form1"));
+  setFont(designFont(11));
+
+  buildNotebook();
+  QWidget* previous = notebook_;
+  for (QWidget* button : buildControls(windowButtons(), this)) {
+    button->raise();  // over the notebook's upper right corner
+    setTabOrder(previous, button);
+    previous = button;
+  }
+
+  for (int i = 0; i < kControlCount; ++i) {
+    const auto control = static_cast<Control>(i);
+    controls_[i] = notebook_->findChild<QWidget*>(nameOf(control));
+    Q_ASSERT(controls_[i] != nullptr);
+  }
+  pages_ = std::make_unique<Pages>(PageContext{*this, shell_, shell_.format()});
+  connectControls();
+
+  setWindowTitle(QStringLiteral("Расчеты контурных катушек"));
+  pages_->setStartTexts();
+  setHelpContext(this, 1);
+
+  move(kDesignPosition);
+  // The frame is not known before the window is on screen; fitOuterSize()
+  // takes it off once it is.
+  resize(kDesignOuterSize);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildNotebook() {
+  notebook_ = new QTabWidget(this);
+  notebook_->setObjectName(QStringLiteral("TabbedNotebook1"));
+  notebook_->setGeometry(kNotebookPlace);
+  notebook_->setFont(designFont(13));
+  QTabBar* tabs = notebook_->tabBar();
+  tabs->setFont(designFont(11));
+  setTextColour(tabs, Colour::Black);
+  // All six tabs in one row must end before the exit button, which lies over
+  // the notebook's upper right corner: a little less room beside each caption.
+  auto* compact = new CompactTabStyle;
+  compact->setParent(tabs);
+  tabs->setStyle(compact);
+  setHelpContext(notebook_, 1);
+
+  QWidget* previous = notebook_;
+  for (const PageRow& row : notebookPages()) {
+    // The page's controls sit on a sheet that placePages() may move down a
+    // little; their positions on it are the design's page coordinates.
+    auto* page = new QWidget;
+    setHelpContext(page, row.helpContext);
+    auto* sheet = new QWidget(page);
+    sheets_.append(sheet);
+    notebook_->addTab(page, qText(row.caption));
+    for (QWidget* control : buildControls(row.controls, sheet)) {
+      setTabOrder(previous, control);
+      previous = control;
+    }
+  }
+  notebook_->setCurrentIndex(0);
+}
+
+// The design drew the tabs in two rows of three; Qt draws them in one, so the
+// pages begin higher than designed, and the controls at a page's upper right
+// would slip under the window's own buttons. Move every page's sheet down just
+// far enough to clear them, and let the notebook grow by as much at the bottom
+// so the lowest controls stay whole. Runs once, when the notebook has first
+// been laid out, because how high the tabs are depends on the style.
+void MainWindow::placePages() {
+  int shift = 0;
+  const QList<QPushButton*> overlaid = {findChild<QPushButton*>(QStringLiteral("Button5")),
+                                        findChild<QPushButton*>(QStringLiteral("Button11"))};
+  for (const QWidget* sheet : sheets_) {
+    for (QWidget* control : sheet->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      const QRect place(control->mapTo(this, QPoint(0, 0)), control->size());
+      for (const QPushButton* button : overlaid) {
+        if (place.intersects(button->geometry()))
+          shift = std::max(shift, button->geometry().bottom() + 1 - place.top());
+      }
+    }
+  }
+  notebook_->resize(kNotebookPlace.width(), kNotebookPlace.height() + shift);
+  for (QWidget* sheet : sheets_) {
+    const QWidget* page = sheet->parentWidget();
+    sheet->setGeometry(0, shift, page->width(), page->height() + shift);
+  }
+}
+
+void MainWindow::connectControls() {
+  for (QPushButton* button : findChildren<QPushButton*>()) {
+    if (const auto id = buttonFromName(button->objectName().toStdString()))
+      connect(button, &QPushButton::clicked, this, [this, b = *id] { click(b); });
+  }
+  for (int i = 0; i < kEditCount; ++i) {
+    const auto field = static_cast<Control>(i);
+    if (!Pages::hasChangeHandler(field)) continue;
+    // Every change of the text counts, typed, deleted, pasted or written.
+    connect(static_cast<QLineEdit*>(controls_[i]), &QLineEdit::textChanged, this,
+            [this, field] { shell_.run([&] { pages_->textChanged(field); }); });
+  }
+}
+
+void MainWindow::click(Button button) {
+  shell_.run([&] {
+    if (pages_->click(button)) return;
+    switch (button) {
+      case Button::Button2:
+      case Button::Button5: close(); break;
+      case Button::Button11:
+        if (about_ != nullptr) about_->showModal();
+        break;
+      default: break;
+    }
+  });
+}
+
+std::string MainWindow::text(Control control) const {
+  const QWidget* widget = controls_[static_cast<int>(control)];
+  if (isEdit(control)) return static_cast<const QLineEdit*>(widget)->text().toStdString();
+  return static_cast<const QLabel*>(widget)->text().toStdString();
+}
+
+void MainWindow::setText(Control control, const std::string& text) {
+  QWidget* widget = controls_[static_cast<int>(control)];
+  const QString value = QString::fromStdString(text);
+  if (isEdit(control)) {
+    static_cast<QLineEdit*>(widget)->setText(value);
+  } else {
+    auto* label = static_cast<QLabel*>(widget);
+    label->setText(value);
+    label->adjustSize();  // labels take the size of their text
+  }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  event->accept();
+  emit closed();
+}
+
+bool MainWindow::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Show:
+      if (!pagesPlaced_) {
+        pagesPlaced_ = true;
+        placePages();
+      }
+      fitOuterSize();
+      break;
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowStateChange: fitOuterSize(); break;
+    default: break;
+  }
+  return QWidget::event(event);
+}
+
+// The design gives the window's outer size. Qt sizes the inside, and learns
+// the window manager's frame only after the window is shown: once it does,
+// take the frame off the inside, once.
+void MainWindow::fitOuterSize() {
+  if (outerSizeFitted_ || !isVisible() || isMaximized() || isFullScreen()) return;
+  const QRect outer = frameGeometry();
+  const QRect inner = geometry();
+  const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                       outer.right() - inner.right(), outer.bottom() - inner.bottom());
+  if (frame != fittedFrame_) {
+    fittedFrame_ = frame;
+    resize(kDesignOuterSize.shrunkBy(frame));
+  }
+  if (!frame.isNull()) outerSizeFitted_ = true;
+}
+
+}  // namespace sorbalem::ui

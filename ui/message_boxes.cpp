@@ -1,0 +1,99 @@
+#include "ui/message_boxes.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "ui/shell_texts.h"
+
+namespace sorbalem::ui {
+
+namespace {
+
+// A stop box with one "OK", owned by no window, so it blocks every window of
+// the program until it is closed.
+void showStopBox(const QString& objectName, const QString& caption, const QString& text) {
+  QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::NoButton);
+  box.setObjectName(objectName);
+  // Field texts end up in these messages: never read them as markup.
+  box.setTextFormat(Qt::PlainText);
+  QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  box.setDefaultButton(ok);
+  box.setEscapeButton(ok);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+}
+
+QScreen* screenForBoxes() {
+  if (QWidget* active = QApplication::activeWindow()) return active->screen();
+  return QGuiApplication::primaryScreen();
+}
+
+}  // namespace
+
+void showErrorBox(const QString& title, const QString& message) {
+  showStopBox(QStringLiteral("ErrorBox"), title, errorBoxText(message));
+}
+
+void showMathErrorBox(const QString& caption, const QString& text) {
+  showStopBox(QStringLiteral("MathErrorBox"), caption, text);
+}
+
+MissingInputBox::MissingInputBox(const QString& title, const QString& text)
+    : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      label_(new QLabel(this)) {
+  setObjectName(QStringLiteral("MissingInputBox"));
+  setWindowTitle(title);
+  setModal(true);
+
+  label_->setTextFormat(Qt::PlainText);
+  label_->setText(text);
+  label_->setWordWrap(true);
+  // As wide as the text needs, but no wider than half the screen; longer texts wrap.
+  const int widest = screenForBoxes()->geometry().width() / 2;
+  const QRect needed = label_->fontMetrics().boundingRect(QRect(0, 0, widest, 0x10000),
+                                                          Qt::TextWordWrap, text);
+  label_->setFixedWidth(std::min(needed.width() + 1, widest));
+
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(ok);
+  buttons->addStretch();
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(label_);
+  layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QString MissingInputBox::text() const { return label_->text(); }
+
+void MissingInputBox::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy)) {
+    QGuiApplication::clipboard()->setText(label_->text());
+    return;
+  }
+  // Esc rejects, Enter presses the default button: either closes the box.
+  QDialog::keyPressEvent(event);
+}
+
+void showMissingInputBox(const QString& title, const QString& text) {
+  MissingInputBox box(title, text);
+  box.adjustSize();
+  const QRect screen = screenForBoxes()->geometry();
+  box.move(screen.center() - QPoint(box.width() / 2, box.height() / 2));
+  box.exec();
+}
+
+}  // namespace sorbalem::ui

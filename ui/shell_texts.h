@@ -1,0 +1,37 @@
+#pragma once
+
+// The texts the application derives by fixed rules: its title, its file name,
+// the error box's text and the decimal separator.
+
+#include <QString>
+#include <string>
+
+class QLocale;
+
+namespace sorbalem::ui {
+
+// The application's title from the program file's full path: the part after
+// the last "/" or "\", cut at its first ".", and every character after the
+// first lower-cased; the first stays as it is.
+//   "C:\Tools\TANK.EXE"        -> "Tank"
+//   "/usr/bin/sorbalem"        -> "sorbalem"
+//   "/opt/x/Sorbalem.App.bin"  -> "Sorbalem"
+QString applicationTitle(const QString& programPath);
+
+// The program file's name with its extension: the part after the last "/" or "\".
+//   "C:\Tools\TANK.EXE" -> "TANK.EXE"
+QString programFileName(const QString& programPath);
+
+// The error box shows a message with a closing full stop, unless it is empty
+// or its last character is "." or below it (" ", "!", ",", "-").
+//   "Floating point division by zero" -> "Floating point division by zero."
+//   "Ends with a stop."               -> "Ends with a stop."
+//   "Wait!"                           -> "Wait!"
+QString errorBoxText(const QString& message);
+
+// The locale's decimal separator as one character in UTF-8; "." when the
+// locale gives none.
+//   QLocale::c() -> "."    QLocale("ru_RU") -> ","
+std::string decimalSeparator(const QLocale& locale);
+
+}  // namespace sorbalem::ui
