@@ -1,0 +1,441 @@
+// The windows as the user meets them: start state, the pages at work, the
+// three boxes, help on F1, the About box and the ways out. Every box a test
+// does not expect makes it fail (answerBoxes closes it and the count differs).
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "ui/about_box.h"
+#include "ui/control_table.h"
+#include "ui/help_viewer.h"
+#include "ui/main_window.h"
+#include "ui/message_boxes.h"
+#include "ui/shell.h"
+#include "ui/svg_picture.h"
+
+using namespace sorbalem::ui;
+
+namespace {
+
+// The program file the tests pretend to run from; the boxes' captions come from it.
+const QString kProgramPath = QStringLiteral("/opt/sorbalem/SORBALEM.BIN");
+const QString kTitle = QStringLiteral("Sorbalem");         // error and missing-input boxes
+const QString kFileName = QStringLiteral("SORBALEM.BIN");  // math-error box
+
+struct SeenBox {
+  QString objectName;
+  QString title;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QStringList buttons;
+  QSize size;
+  bool closedAsAsked = false;
+};
+
+}  // namespace
+
+enum class CloseBy { Enter, Escape, ClickOk, CloseBox };
+Q_DECLARE_METATYPE(CloseBy)
+
+namespace {
+
+void closeBox(QWidget* box, CloseBy how) {
+  QWidget* focus = box->focusWidget() != nullptr ? box->focusWidget() : box;
+  switch (how) {
+    case CloseBy::Enter: QTest::keyClick(focus, Qt::Key_Return); break;
+    case CloseBy::Escape: QTest::keyClick(focus, Qt::Key_Escape); break;
+    case CloseBy::ClickOk:
+      for (QPushButton* button : box->findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("OK")) QTest::mouseClick(button, Qt::LeftButton);
+      break;
+    case CloseBy::CloseBox: box->close(); break;
+  }
+}
+
+// Runs `action` and answers the modal boxes it opens: each is recorded, handed
+// to `inspect` while it is open, and closed as asked. A box that does not close
+// that way is closed anyway, so a test fails on what it sees instead of hanging.
+QList<SeenBox> answerBoxes(const std::function<void()>& action, CloseBy how = CloseBy::Enter,
+                           const std::function<void(QWidget*)>& inspect = {}) {
+  QList<SeenBox> seen;
+  QTimer timer;
+  timer.setInterval(10);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (box == nullptr || !box->isVisible()) return;
+    timer.stop();
+    SeenBox s{box->objectName(), box->windowTitle(), {}, QMessageBox::NoIcon, {}, box->size(), false};
+    if (auto* message = qobject_cast<QMessageBox*>(box)) {
+      s.text = message->text();
+      s.icon = message->icon();
+    } else if (auto* missing = qobject_cast<MissingInputBox*>(box)) {
+      s.text = missing->text();
+    }
+    for (QPushButton* button : box->findChildren<QPushButton*>())
+      if (button->isVisible()) s.buttons << button->text();
+    if (inspect) inspect(box);
+    closeBox(box, how);
+    s.closedAsAsked = !box->isVisible();
+    if (box->isVisible()) box->close();
+    seen.append(s);
+    timer.start();
+  });
+  timer.start();
+  action();
+  timer.stop();
+  return seen;
+}
+
+}  // namespace
+
+class WindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<Shell> shell_;
+  std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<AboutBox> about_;
+
+  template <typename T>
+  T* find(const QString& name) const {
+    T* widget = window_->findChild<T*>(name);
+    if (widget == nullptr) qFatal("no control %s", qPrintable(name));
+    return widget;
+  }
+  QLineEdit* edit(const QString& name) const { return find<QLineEdit>(name); }
+  QLabel* label(const QString& name) const { return find<QLabel>(name); }
+  QPushButton* button(const QString& name) const { return find<QPushButton>(name); }
+  QTabBar* tabs() const { return window_->notebook()->tabBar(); }
+
+  void type(const QString& field, const QString& text) { QTest::keyClicks(edit(field), text); }
+  void retype(const QString& field, const QString& text) {
+    edit(field)->clear();
+    type(field, text);
+  }
+  void press(const QString& name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+  void showPage(int index) {
+    QTest::mouseClick(tabs(), Qt::LeftButton, {}, tabs()->tabRect(index).center());
+    QCOMPARE(window_->notebook()->currentIndex(), index);
+  }
+
+ private slots:
+  void init() {
+    shell_ = std::make_unique<Shell>(kProgramPath);
+    shell_->setHelpFile(QStringLiteral("I:\\sorbalem\\SORBALEM.HLP"));
+    window_ = std::make_unique<MainWindow>(*shell_);
+    about_ = std::make_unique<AboutBox>();
+    window_->setAboutBox(about_.get());
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+
+  void cleanup() {
+    about_.reset();
+    window_.reset();
+    shell_.reset();
+  }
+
+  void startState() {
+    QCOMPARE(window_->objectName(), QStringLiteral("Form1"));
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Расчеты контурных катушек"));
+    QCOMPARE(window_->frameGeometry(), QRect(216, 111, 579, 394));  // no frame offscreen
+
+    QTabWidget* notebook = window_->notebook();
+    QCOMPARE(notebook->objectName(), QStringLiteral("TabbedNotebook1"));
+    QCOMPARE(notebook->pos(), QPoint(0, 8));
+    QCOMPARE(notebook->width(), 569);
+    QCOMPARE(notebook->currentIndex(), 0);
+    const QStringList captions = {"Индуктивность", "Катушка 1", "Катушка 2",
+                                  "Катушка 3", "Катушка 4", "Конденсатор"};
+    QCOMPARE(notebook->count(), captions.size());
+    for (int i = 0; i < captions.size(); ++i) QCOMPARE(notebook->tabText(i), captions[i]);
+
+    const QList<QLineEdit*> fields = window_->findChildren<QLineEdit*>();
+    QCOMPARE(fields.size(), 25);
+    for (const QLineEdit* field : fields) QVERIFY2(field->text().isEmpty(), qPrintable(field->objectName()));
+
+    // The result labels start empty; of them only the help hint shows a text.
+    QCOMPARE(label("Label5")->text(), QStringLiteral("Для справки нажимать <F1>"));
+    for (const char* name : {"Label4", "Label6", "Label7", "Label8", "Label9", "Label13", "Label15",
+                             "Label16", "Label22", "Label23", "Label32", "Label33", "Label40",
+                             "Label41", "Label47", "Label48", "Label49", "Label50"})
+      QVERIFY2(label(name)->text().isEmpty(), name);
+    QCOMPARE(label("Label43")->text(), QStringLiteral("Min емкость КПЕ \u0421""1, пф"));
+    QCOMPARE(label("Label27")->text(), QStringLiteral("Индуктивность  (с учетом сердечника), мкГн"));
+
+    // Fonts by pixel height, the narrow family, colours, bold.
+    const QLabel* hint = label("Label5");
+    QCOMPARE(hint->font().pixelSize(), 19);
+    QCOMPARE(hint->palette().color(QPalette::WindowText), QColor(0xFF, 0x00, 0x00));
+    QCOMPARE(QFontInfo(hint->font()).family(), QStringLiteral("Liberation Sans"));
+    QVERIFY(label("Label1")->font().bold());
+    QCOMPARE(label("Label2")->palette().color(QPalette::WindowText), QColor(0x80, 0x00, 0x00));
+    QCOMPARE(label("Label11")->palette().color(QPalette::WindowText), QColor(0x80, 0x00, 0x80));
+    QCOMPARE(label("Label1")->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0xFF));
+    QCOMPARE(button("Button1")->font().pixelSize(), 11);
+    QCOMPARE(edit("Edit1")->font().pixelSize(), 13);
+    QCOMPARE(tabs()->font().pixelSize(), 11);
+
+    QCOMPARE(button("Button5")->geometry(), QRect(496, 0, 73, 25));
+    QCOMPARE(button("Button5")->text(), QStringLiteral("Выход"));
+    QCOMPARE(button("Button11")->geometry(), QRect(512, 32, 49, 25));
+    QCOMPARE(button("Button11")->text(), QStringLiteral("About"));
+    for (const char* name : {"Button5", "Button11"}) {
+      const QRect place = button(name)->geometry();
+      QCOMPARE(window_->childAt(place.center()), button(name));  // over the notebook
+    }
+    const QRect lastTab(tabs()->mapTo(window_.get(), tabs()->tabRect(5).topLeft()), tabs()->tabRect(5).size());
+    QVERIFY(!lastTab.intersects(button("Button5")->geometry()));
+
+    // Every control on its page, at its design place, whole, and clear of the
+    // window's own buttons.
+    const QSize pictures[] = {{116, 160}, {158, 193}, {115, 130}, {172, 130}, {172, 130}, {185, 119}};
+    int pictureIndex = 0;
+    for (int page = 0; page < notebook->count(); ++page) {
+      const QWidget* pageWidget = notebook->widget(page);
+      const QRect pageArea(pageWidget->mapTo(window_.get(), QPoint(0, 0)), pageWidget->size());
+      for (const ControlRow& row : notebookPages()[page].controls) {
+        const QString name = qText(row.name);
+        QWidget* control = window_->findChild<QWidget*>(name);
+        QVERIFY2(control != nullptr && pageWidget->isAncestorOf(control), qPrintable(name));
+        QCOMPARE(control->pos(), QPoint(row.left, row.top));
+        if (row.kind != Kind::Label) QCOMPARE(control->size(), QSize(row.width, row.height));
+        if (row.kind == Kind::Picture)
+          QCOMPARE(static_cast<SvgPicture*>(control)->pictureSize(), pictures[pictureIndex++]);
+        const QRect place(control->mapTo(window_.get(), QPoint(0, 0)), control->size());
+        QVERIFY2(pageArea.contains(place), qPrintable(name));  // nothing cut off
+        QVERIFY2(!place.intersects(button("Button5")->geometry()), qPrintable(name));
+        QVERIFY2(!place.intersects(button("Button11")->geometry()), qPrintable(name));
+      }
+    }
+    QCOMPARE(pictureIndex, 6);
+  }
+
+  void inductanceThenAccept() {
+    QCOMPARE(answerBoxes([&] {
+               type("Edit1", "7");
+               type("Edit2", "100");
+             }).size(), 0);
+    QCOMPARE(label("Label4")->text(), QStringLiteral("Нажмите клавишу<Выполнить расчет>"));
+    QCOMPARE(answerBoxes([&] { press("Button1"); }).size(), 0);
+    QCOMPARE(label("Label5")->text(), QStringLiteral("Результаты расчета"));
+    QCOMPARE(label("Label6")->text(), QStringLiteral("Величина индуктивности = 5.1594  мкГн"));
+    QCOMPARE(label("Label7")->text(), QStringLiteral("Результаты расчета устраивают? (Да/Нет)"));
+    QCOMPARE(label("Label9")->text(), QStringLiteral("Вспомогательная величина LC =515.94"));
+    QCOMPARE(edit("Edit24")->text(), QStringLiteral("5.15938758850098"));
+    QCOMPARE(label("Label6")->size(), label("Label6")->sizeHint());  // sized to its new text
+
+    QCOMPARE(answerBoxes([&] { press("Button3"); }).size(), 0);
+    QCOMPARE(label("Label8")->text(), QStringLiteral("Расчет выполнен"));
+    for (const char* field : {"Edit3", "Edit6", "Edit10"})
+      QCOMPARE(edit(field)->text(), QStringLiteral("5.15938758850098"));
+
+    // Other pages keep their texts while the first one is used, and back.
+    showPage(2);
+    type("Edit7", "10");
+    showPage(0);
+    QCOMPARE(edit("Edit24")->text(), QStringLiteral("5.15938758850098"));
+    showPage(2);
+    QCOMPARE(edit("Edit7")->text(), QStringLiteral("10"));
+  }
+
+  void errorBoxAfterPartialWrite_data() {
+    QTest::addColumn<QString>("frequency");
+    QTest::addColumn<QString>("inductance");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("label50WhileShown");
+    QTest::newRow("not a number") << "abc" << "" << "'abc' is not a valid floating point value." << "";
+    // The capacitance calculation writes Label50 first, then divides by the
+    // stored inductance, which is still 0.
+    QTest::newRow("stored inductance 0") << "7" << "x" << "Floating point division by zero."
+                                          << "Индуктивность катушки, мкГн";
+  }
+  void errorBoxAfterPartialWrite() {
+    QFETCH(QString, frequency);
+    QFETCH(QString, inductance);
+    QFETCH(QString, message);
+    QFETCH(QString, label50WhileShown);
+    type("Edit1", frequency);
+    type("Edit24", inductance);
+
+    QString shownMeanwhile;
+    const QList<SeenBox> boxes = answerBoxes([&] { press("Button1"); }, CloseBy::Enter,
+                                             [&](QWidget*) { shownMeanwhile = label("Label50")->text(); });
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].objectName, QStringLiteral("ErrorBox"));
+    QCOMPARE(boxes[0].title, kTitle);
+    QCOMPARE(boxes[0].text, message);
+    QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+    QCOMPARE(boxes[0].buttons, QStringList{"OK"});
+    QVERIFY(boxes[0].closedAsAsked);
+    QCOMPARE(shownMeanwhile, label50WhileShown);
+
+    // Nothing is undone, and the window works on.
+    QCOMPARE(edit("Edit1")->text(), frequency);
+    QCOMPARE(edit("Edit24")->text(), inductance);
+    QCOMPARE(label("Label50")->text(), label50WhileShown);
+    QCOMPARE(answerBoxes([&] {
+               retype("Edit1", "7");
+               edit("Edit24")->clear();
+               type("Edit2", "100");
+               press("Button1");
+             }).size(), 0);
+    QCOMPARE(edit("Edit24")->text(), QStringLiteral("5.15938758850098"));
+  }
+
+  void missingInputBox_data() {
+    QTest::addColumn<CloseBy>("closeBy");
+    QTest::newRow("Enter") << CloseBy::Enter;
+    QTest::newRow("Esc") << CloseBy::Escape;
+    QTest::newRow("click OK") << CloseBy::ClickOk;
+  }
+  void missingInputBox() {
+    QFETCH(CloseBy, closeBy);
+    type("Edit2", "100");
+    const QString label4 = label("Label4")->text();
+    bool fixedSize = false, okIsDefault = false, noPicture = true, narrowEnough = false;
+    QString copied;
+    const QList<SeenBox> boxes = answerBoxes([&] { press("Button1"); }, closeBy, [&](QWidget* box) {
+      fixedSize = box->minimumSize() == box->maximumSize();
+      for (QPushButton* ok : box->findChildren<QPushButton*>()) okIsDefault = ok->isDefault();
+      for (QLabel* l : box->findChildren<QLabel*>()) noPicture = noPicture && l->pixmap().isNull();
+      narrowEnough = box->findChild<QLabel*>()->width() <= box->screen()->geometry().width() / 2;
+      QApplication::clipboard()->clear();
+      QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_C, Qt::ControlModifier);
+      copied = QApplication::clipboard()->text();
+    });
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].objectName, QStringLiteral("MissingInputBox"));
+    QCOMPARE(boxes[0].title, kTitle);
+    QCOMPARE(boxes[0].text, QStringLiteral("Введите недостающую величину - частоту"));
+    QCOMPARE(boxes[0].buttons, QStringList{"OK"});
+    QVERIFY(boxes[0].closedAsAsked);
+    QVERIFY(fixedSize);
+    QVERIFY(okIsDefault);
+    QVERIFY(noPicture);
+    QVERIFY(narrowEnough);
+    QCOMPARE(copied, boxes[0].text);
+    // Nothing changed.
+    QCOMPARE(label("Label4")->text(), label4);
+    QCOMPARE(label("Label5")->text(), QStringLiteral("Для справки нажимать <F1>"));
+    QVERIFY(edit("Edit24")->text().isEmpty());
+  }
+
+  void mathErrorBoxThenNan() {
+    showPage(1);
+    type("Edit3", "-10");
+    type("Edit4", "20");
+    type("Edit5", "30");
+    const QList<SeenBox> boxes = answerBoxes([&] { press("Button6"); });
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].objectName, QStringLiteral("MathErrorBox"));
+    QCOMPARE(boxes[0].title, kFileName);
+    QCOMPARE(boxes[0].text, QStringLiteral("sqrt: DOMAIN error"));
+    QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+    QCOMPARE(boxes[0].buttons, QStringList{"OK"});
+    // The calculation went on with the special value.
+    QCOMPARE(label("Label15")->text(), QStringLiteral("Результат расчета"));
+    QCOMPARE(label("Label16")->text(), QStringLiteral("Число витков катушки = NAN витков"));
+  }
+
+  void helpOnF1_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("focus");  // empty: the tab strip
+    QTest::addColumn<int>("context");
+    QTest::newRow("field of page 4") << 3 << "Edit13" << 4;
+    QTest::newRow("tab strip with page 4 in front") << 3 << "" << 1;
+    QTest::newRow("button of page 1") << 0 << "Button12" << 1;
+    QTest::newRow("field of page 6") << 5 << "Edit23" << 6;
+    QTest::newRow("field of page 2") << 1 << "Edit5" << 2;
+    QTest::newRow("window's About button") << 2 << "Button11" << 1;
+  }
+  void helpOnF1() {
+    QFETCH(int, page);
+    QFETCH(QString, focus);
+    QFETCH(int, context);
+    showPage(page);
+    QSignalSpy shown(&shell_->helpViewer(), &HelpViewer::contextShown);
+    QWidget* target = focus.isEmpty() ? static_cast<QWidget*>(tabs()) : find<QWidget>(focus);
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_F1);
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(shown[0][0].toInt(), context);
+    QCOMPARE(shell_->helpViewer().currentSource(), QStringLiteral("qrc:/help/context-%1.html").arg(context));
+    QVERIFY(shell_->helpViewer().isVisible());
+  }
+
+  void noHelpInAboutBox() {
+    QSignalSpy shown(&shell_->helpViewer(), &HelpViewer::contextShown);
+    const QList<SeenBox> boxes = answerBoxes([&] { press("Button11"); }, CloseBy::Enter, [&](QWidget* box) {
+      QTest::keyClick(box->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::Key_F1);
+    });
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(shown.count(), 0);
+  }
+
+  void aboutBoxTwice() {
+    QPoint place;
+    QString name;
+    bool mainWindowBlocked = false;
+    const auto look = [&](QWidget* box) {
+      place = box->pos();
+      name = box->findChild<QLabel*>(QStringLiteral("Label4"))->text();
+      mainWindowBlocked = QApplication::activeModalWidget() == box && box->isModal();
+    };
+    const QList<SeenBox> first = answerBoxes([&] { press("Button11"); }, CloseBy::Enter, look);
+    QCOMPARE(first.size(), 1);
+    QCOMPARE(first[0].objectName, QStringLiteral("Form2"));
+    QCOMPARE(first[0].title, QStringLiteral("AboutForm"));
+    QCOMPARE(first[0].size, QSize(465, 269));
+    QCOMPARE(first[0].buttons, QStringList{"OK"});
+    QVERIFY(first[0].closedAsAsked);
+    QCOMPARE(place, QPoint(240, 127));
+    QCOMPARE(name, QStringLiteral("SORBALEM"));
+    QVERIFY(mainWindowBlocked);
+
+    place = {};
+    const QList<SeenBox> second = answerBoxes([&] { press("Button11"); }, CloseBy::CloseBox, look);
+    QCOMPARE(second.size(), 1);
+    QCOMPARE(second[0].title, first[0].title);
+    QCOMPARE(second[0].size, first[0].size);
+    QCOMPARE(place, QPoint(240, 127));
+    QVERIFY(second[0].closedAsAsked);
+    QVERIFY(window_->isVisible());
+  }
+
+  void exitEndsTheProgram_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("window's exit button") << "Button5";
+    QTest::newRow("first page's exit button") << "Button2";
+    QTest::newRow("close box") << "";
+  }
+  void exitEndsTheProgram() {
+    QFETCH(QString, how);
+    QSignalSpy closed(window_.get(), &MainWindow::closed);
+    const QList<SeenBox> boxes = answerBoxes([&] {
+      if (how.isEmpty())
+        window_->close();
+      else
+        press(how);
+    });
+    QCOMPARE(boxes.size(), 0);
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(!window_->isVisible());
+  }
+};
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"
