@@ -13,8 +13,7 @@ constexpr QSize kDesignClientSize(465, 269);
 }  // namespace
 
 AboutBox::AboutBox(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    : QDialog(parent, kDialogFrame) {
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("AboutForm"));
   setFont(designFont(11));

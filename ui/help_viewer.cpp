@@ -1,6 +1,8 @@
 #include "ui/help_viewer.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -57,6 +59,14 @@ void HelpViewer::showContext(const QString& helpFile, int context) {
     browser_->setSource(QUrl(QStringLiteral("qrc") + resource));
   }
   lastContext_ = context;
+  if (!placed_) {
+    // The first time in the middle of the screen the program is on; after
+    // that wherever the user has put it.
+    placed_ = true;
+    const QWidget* active = QApplication::activeWindow();
+    const QScreen* screen = active != nullptr ? active->screen() : QGuiApplication::primaryScreen();
+    move(screen->availableGeometry().center() - rect().center());
+  }
   show();
   raise();
   activateWindow();

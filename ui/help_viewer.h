@@ -41,6 +41,7 @@ class HelpViewer : public QWidget {
  private:
   QTextBrowser* browser_;
   int lastContext_ = 0;
+  bool placed_ = false;
 };
 
 }  // namespace sorbalem::ui

@@ -28,6 +28,13 @@ void substituteDesignFont();
 // "MS Sans Serif" at a pixel height (the em height the tables give).
 QFont designFont(int pixelHeight, bool bold = false);
 
+// The frame of the boxes and the About box: a caption and a close box, no
+// minimise or maximise box, not resizable. Without CustomizeWindowHint X11
+// window managers would add the buttons that the flags leave out.
+inline constexpr Qt::WindowFlags kDialogFrame =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
 // Sets the text colour of a label, field or button.
 void setTextColour(QWidget* widget, Colour colour);
 

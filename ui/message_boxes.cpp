@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "ui/look.h"
 #include "ui/shell_texts.h"
 
 namespace sorbalem::ui {
@@ -22,6 +23,7 @@ namespace {
 void showStopBox(const QString& objectName, const QString& caption, const QString& text) {
   QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::NoButton);
   box.setObjectName(objectName);
+  box.setWindowFlags(kDialogFrame);
   // Field texts end up in these messages: never read them as markup.
   box.setTextFormat(Qt::PlainText);
   QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
@@ -47,8 +49,7 @@ void showMathErrorBox(const QString& caption, const QString& text) {
 }
 
 MissingInputBox::MissingInputBox(const QString& title, const QString& text)
-    : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(nullptr, kDialogFrame),
       label_(new QLabel(this)) {
   setObjectName(QStringLiteral("MissingInputBox"));
   setWindowTitle(title);

@@ -224,6 +224,36 @@ class WindowTest : public QObject {
     QCOMPARE(pictureIndex, 6);
   }
 
+  // Tab walks the page in front in its design order, then the window's two
+  // buttons, then the tab strip, and round again.
+  void tabOrder_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("Индуктивность") << 0 << QStringList{"Edit1", "Edit2", "Button1", "Button2", "Button3", "Button4",
+                                                      "Edit24", "Button12", "Button13", "Edit25"};
+    QTest::newRow("Катушка 1") << 1 << QStringList{"Edit3", "Edit4", "Button6", "Edit5"};
+    QTest::newRow("Катушка 2") << 2 << QStringList{"Edit6", "Edit7", "Edit8", "Button7", "Edit9"};
+    QTest::newRow("Катушка 3") << 3 << QStringList{"Edit10", "Edit11", "Edit12", "Edit13", "Edit14", "Button8"};
+    QTest::newRow("Катушка 4") << 4 << QStringList{"Edit15", "Edit16", "Edit17", "Edit18", "Edit19", "Button9"};
+    QTest::newRow("Конденсатор") << 5 << QStringList{"Button10", "Edit20", "Edit21", "Edit22", "Edit23"};
+  }
+  void tabOrder() {
+    QFETCH(int, page);
+    QFETCH(QStringList, order);
+    showPage(page);
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    tabs()->setFocus();
+    QStringList walked;
+    for (qsizetype i = 0; i < order.size() + 3; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QWidget* focus = QApplication::focusWidget();
+      walked << (focus == tabs() ? QStringLiteral("tabs") : focus->objectName());
+    }
+    const QStringList expected = order + QStringList{"Button5", "Button11", "tabs"};
+    QCOMPARE(walked, expected);
+  }
+
   void inductanceThenAccept() {
     QCOMPARE(answerBoxes([&] {
                type("Edit1", "7");
