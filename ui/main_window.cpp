@@ -163,7 +163,11 @@ void MainWindow::setText(Control control, const std::string& text) {
   QWidget* widget = controls_[static_cast<int>(control)];
   const QString value = QString::fromStdString(text);
   if (isEdit(control)) {
-    static_cast<QLineEdit*>(widget)->setText(value);
+    auto* field = static_cast<QLineEdit*>(widget);
+    field->setText(value);
+    // A written number shows from its first digit, even when it is longer
+    // than the field is wide.
+    field->setCursorPosition(0);
   } else {
     auto* label = static_cast<QLabel*>(widget);
     label->setText(value);

@@ -266,6 +266,7 @@ class WindowTest : public QObject {
     QCOMPARE(label("Label7")->text(), QStringLiteral("Результаты расчета устраивают? (Да/Нет)"));
     QCOMPARE(label("Label9")->text(), QStringLiteral("Вспомогательная величина LC =515.94"));
     QCOMPARE(edit("Edit24")->text(), QStringLiteral("5.15938758850098"));
+    QCOMPARE(edit("Edit24")->cursorPosition(), 0);  // shown from its first digit
     QCOMPARE(label("Label6")->size(), label("Label6")->sizeHint());  // sized to its new text
 
     QCOMPARE(answerBoxes([&] { press("Button3"); }).size(), 0);
