@@ -3,11 +3,12 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTabBar>
-#include <QProxyStyle>
 #include <QTabWidget>
 #include <algorithm>
+#include <stdexcept>
 
 #include "ui/about_box.h"
 #include "ui/control_table.h"
@@ -50,7 +51,8 @@ MainWindow::MainWindow(Shell& shell) : shell_(shell) {
   for (int i = 0; i < kControlCount; ++i) {
     const auto control = static_cast<Control>(i);
     controls_[i] = notebook_->findChild<QWidget*>(nameOf(control));
-    Q_ASSERT(controls_[i] != nullptr);
+    if (controls_[i] == nullptr)
+      throw std::logic_error("the window has no control " + std::string(controlName(control)));
   }
   pages_ = std::make_unique<Pages>(PageContext{*this, shell_, shell_.format()});
   connectControls();
@@ -89,6 +91,7 @@ void MainWindow::buildNotebook() {
     auto* page = new QWidget;
     setHelpContext(page, row.helpContext);
     auto* sheet = new QWidget(page);
+    sheet->resize(kNotebookPlace.size());  // more than a page: the page clips it
     sheets_.append(sheet);
     notebook_->addTab(page, qText(row.caption));
     for (QWidget* control : buildControls(row.controls, sheet)) {
@@ -119,10 +122,7 @@ void MainWindow::placePages() {
     }
   }
   notebook_->resize(kNotebookPlace.width(), kNotebookPlace.height() + shift);
-  for (QWidget* sheet : sheets_) {
-    const QWidget* page = sheet->parentWidget();
-    sheet->setGeometry(0, shift, page->width(), page->height() + shift);
-  }
+  for (QWidget* sheet : sheets_) sheet->move(0, shift);
 }
 
 void MainWindow::connectControls() {
