@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+
+namespace sorbalem::ui {
+
+// The whole program: the application, its help file, the main window and the
+// hidden About box, then the event loop until the main window closes. Errors
+// that escape start-up or the loop are shown in the error box. Returns the
+// exit code, which is always 0.
+//
+// `whenIdle`, if given, is called once the main window is shown and the event
+// loop has nothing left to do (the start-up benchmark quits there).
+int runApplication(int& argc, char** argv, const std::function<void()>& whenIdle = {});
+
+}  // namespace sorbalem::ui
