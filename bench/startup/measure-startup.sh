@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Start-up time, exec to a shown window with an idle event loop, on the
+# offscreen platform: the calculator's start-up against the smallest Qt
+# Widgets window, N runs each (default 20), alternating.
+#
+#   bash bench/startup/measure-startup.sh [N]
+#
+# The calculator's side is a program that runs the same start-up steps as the
+# real main() and quits when idle; the real program has no way to quit by
+# itself.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+runs=${1:-20}
+
+build=build/startup
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DSORBALEM_BUILD_BENCH=ON -DSORBALEM_BUILD_TESTS=OFF -DSORBALEM_BUILD_UI=ON >/dev/null
+cmake --build "$build" --target startup_minimal_window startup_sorbalem_window >/dev/null
+
+export QT_QPA_PLATFORM=offscreen
+minimal=$build/bench/startup/startup_minimal_window
+sorbalem=$build/bench/startup/startup_sorbalem_window
+
+# Wall time of one run in microseconds (bash's EPOCHREALTIME).
+wall() {
+  local start=${EPOCHREALTIME/./}
+  "$1" >/dev/null
+  local end=${EPOCHREALTIME/./}
+  echo $((end - start))
+}
+
+"$minimal" >/dev/null; "$sorbalem" >/dev/null  # warm the file cache
+a=() b=()
+for ((k = 0; k < runs; ++k)); do
+  a+=("$(wall "$minimal")")
+  b+=("$(wall "$sorbalem")")
+done
+
+median() { printf '%s\n' "$@" | sort -n | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR+1)/2] : (v[NR/2] + v[NR/2+1]) / 2}'; }
+ma=$(median "${a[@]}")
+mb=$(median "${b[@]}")
+awk -v a="$ma" -v b="$mb" -v n="$runs" 'BEGIN {
+  printf "minimal Qt window:   median %.1f ms over %d runs\n", a / 1000, n
+  printf "sorbalem window:     median %.1f ms over %d runs\n", b / 1000, n
+  printf "RATIO startup sorbalem / minimal: %.2f\n", b / a
+}'
