@@ -56,6 +56,7 @@ int runWithRatios(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   std::fflush(stdout);
+  std::printf("\n");
   for (const Ratio& r : ratios()) {
     if (!reporter.has(r.candidate) || !reporter.has(r.baseline)) continue;  // filtered out
     const double c = reporter.median(r.candidate), b = reporter.median(r.baseline);

@@ -18,7 +18,7 @@ log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 for program in number_text_bench pages_bench; do
   echo "== $program"
-  "$build/bench/$program" --benchmark_min_time=0.2 "$@" | tee -a "$log" | grep -v '^RATIO'
+  "$build/bench/$program" --benchmark_min_time=0.2 --benchmark_color=false "$@" | tee -a "$log" | grep -v '^RATIO'
 done
 echo
 echo "== ratios (candidate / baseline, CPU time; below 1 is faster)"

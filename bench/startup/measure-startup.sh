@@ -9,6 +9,7 @@
 # real main() and quits when idle; the real program has no way to quit by
 # itself.
 set -euo pipefail
+shopt -s inherit_errexit
 cd "$(dirname "$0")/../.."
 runs=${1:-20}
 
@@ -18,18 +19,23 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
 cmake --build "$build" --target startup_minimal_window startup_sorbalem_window >/dev/null
 
 export QT_QPA_PLATFORM=offscreen
+if [[ -z ${XDG_RUNTIME_DIR:-} ]]; then
+  XDG_RUNTIME_DIR=$(mktemp -d)  # Qt wants one, private to the user
+  export XDG_RUNTIME_DIR
+  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
 minimal=$build/bench/startup/startup_minimal_window
 sorbalem=$build/bench/startup/startup_sorbalem_window
 
 # Wall time of one run in microseconds (bash's EPOCHREALTIME).
 wall() {
   local start=${EPOCHREALTIME/./}
-  "$1" >/dev/null
+  timeout 60 "$1" >/dev/null || { echo "$1 did not come to rest" >&2; return 1; }
   local end=${EPOCHREALTIME/./}
   echo $((end - start))
 }
 
-"$minimal" >/dev/null; "$sorbalem" >/dev/null  # warm the file cache
+wall "$minimal" >/dev/null; wall "$sorbalem" >/dev/null  # warm the file cache
 a=() b=()
 for ((k = 0; k < runs; ++k)); do
   a+=("$(wall "$minimal")")
