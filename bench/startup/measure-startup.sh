@@ -27,26 +27,27 @@ fi
 minimal=$build/bench/startup/startup_minimal_window
 sorbalem=$build/bench/startup/startup_sorbalem_window
 
-# Wall time of one run in microseconds (bash's EPOCHREALTIME).
-wall() {
-  local start=${EPOCHREALTIME/./}
-  timeout 60 "$1" >/dev/null || { echo "$1 did not come to rest" >&2; return 1; }
+# One run: the wall time from exec to exit in microseconds, and the time the
+# program itself saw from main() to the idle event loop, in milliseconds.
+run() {
+  local start=${EPOCHREALTIME/./} out
+  out=$(timeout 60 "$1") || { echo "$1 did not come to rest" >&2; return 1; }
   local end=${EPOCHREALTIME/./}
-  echo $((end - start))
+  echo "$((end - start)) $(awk '{print $2}' <<<"$out")"
 }
 
-wall "$minimal" >/dev/null; wall "$sorbalem" >/dev/null  # warm the file cache
-a=() b=()
+run "$minimal" >/dev/null; run "$sorbalem" >/dev/null  # warm the file cache
+wallA=() wallB=() idleA=() idleB=()
 for ((k = 0; k < runs; ++k)); do
-  a+=("$(wall "$minimal")")
-  b+=("$(wall "$sorbalem")")
+  read -r w i < <(run "$minimal"); wallA+=("$w"); idleA+=("$i")
+  read -r w i < <(run "$sorbalem"); wallB+=("$w"); idleB+=("$i")
 done
 
 median() { printf '%s\n' "$@" | sort -n | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR+1)/2] : (v[NR/2] + v[NR/2+1]) / 2}'; }
-ma=$(median "${a[@]}")
-mb=$(median "${b[@]}")
-awk -v a="$ma" -v b="$mb" -v n="$runs" 'BEGIN {
-  printf "minimal Qt window:   median %.1f ms over %d runs\n", a / 1000, n
-  printf "sorbalem window:     median %.1f ms over %d runs\n", b / 1000, n
-  printf "RATIO startup sorbalem / minimal: %.2f\n", b / a
+awk -v a="$(median "${wallA[@]}")" -v b="$(median "${wallB[@]}")" \
+    -v ia="$(median "${idleA[@]}")" -v ib="$(median "${idleB[@]}")" -v n="$runs" 'BEGIN {
+  printf "medians over %d runs      exec to exit   main() to idle\n", n
+  printf "minimal Qt window:     %9.1f ms   %9.1f ms\n", a / 1000, ia
+  printf "sorbalem window:       %9.1f ms   %9.1f ms\n", b / 1000, ib
+  printf "RATIO startup sorbalem / minimal: %.2f (exec to exit), %.2f (main() to idle)\n", b / a, ib / ia
 }'
