@@ -7,6 +7,8 @@
 #include <map>
 #include <vector>
 
+#include <unistd.h>
+
 namespace sorbalem::bench {
 namespace {
 
@@ -23,17 +25,26 @@ std::vector<Ratio>& ratios() {
 // in nanoseconds, kept by benchmark name.
 class RecordingReporter : public benchmark::ConsoleReporter {
  public:
+  // Colours only on a terminal, so logs and pipes get plain lines.
+  RecordingReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+      if (run.error_occurred) continue;
       const double ns = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
-      times_[run.run_name.str()].push_back(ns);
+      if (run.run_type == Run::RT_Iteration)
+        times_[run.run_name.str()].push_back(ns);
+      else if (run.aggregate_name == "median")
+        medians_[run.run_name.str()] = ns;
     }
   }
 
-  bool has(const std::string& name) const { return times_.count(name) != 0; }
+  bool has(const std::string& name) const { return times_.count(name) != 0 || medians_.count(name) != 0; }
+  // The library's own median when it reported one (repetitions), else the
+  // median of the runs seen.
   double median(const std::string& name) const {
+    if (auto m = medians_.find(name); m != medians_.end()) return m->second;
     std::vector<double> t = times_.at(name);
     std::sort(t.begin(), t.end());
     return t[t.size() / 2];
@@ -41,6 +52,7 @@ class RecordingReporter : public benchmark::ConsoleReporter {
 
  private:
   std::map<std::string, std::vector<double>> times_;
+  std::map<std::string, double> medians_;
 };
 
 }  // namespace

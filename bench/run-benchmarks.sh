@@ -2,10 +2,13 @@
 # Builds the benchmarks in Release (build/bench) and runs them; the RATIO lines
 # at the end compare each candidate with its baseline from the same run.
 #
-#   bash bench/run-benchmarks.sh                 # all of them
-#   bash bench/run-benchmarks.sh --benchmark_repetitions=5
+#   bash bench/run-benchmarks.sh                          # all of them
+#   bash bench/run-benchmarks.sh --benchmark_filter=Handler
 #
-# Extra arguments go to every benchmark program.
+# Each benchmark runs 5 times, the repetitions of candidates and baselines
+# shuffled together, so a change in the machine's load falls on both sides;
+# the medians are compared. Extra arguments go to every benchmark program and
+# override these settings.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,7 +21,8 @@ log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 for program in number_text_bench pages_bench; do
   echo "== $program"
-  "$build/bench/$program" --benchmark_min_time=0.2 --benchmark_color=false "$@" | tee -a "$log" | grep -v '^RATIO'
+  "$build/bench/$program" --benchmark_min_time=0.1 --benchmark_repetitions=5 \
+    --benchmark_enable_random_interleaving=true --benchmark_display_aggregates_only=true "$@" | tee -a "$log" | grep -v '^RATIO'
 done
 echo
 echo "== ratios (candidate / baseline, CPU time; below 1 is faster)"
