@@ -9,8 +9,12 @@ namespace sorbalem {
 // box shows (the box itself appends the closing full stop).
 class Exception : public std::runtime_error {
  public:
-  explicit Exception(const std::string& message) : std::runtime_error(message) {}
-  std::string message() const { return what(); }
+  explicit Exception(const std::string& message) : std::runtime_error(message), message_(message) {}
+  // The whole text, even when a field text with a NUL in it cuts what() short.
+  const std::string& message() const { return message_; }
+
+ private:
+  std::string message_;
 };
 
 // A field text that is not a number; the message quotes the text exactly.

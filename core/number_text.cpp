@@ -127,9 +127,11 @@ DecimalDigits eighteenDigits(Extended magnitude) {
   long long estimate = product >= 0 ? product / 65536 : -((-product + 65535) / 65536);
   int e = static_cast<int>(estimate) + 1;
 
-  Extended n = std::nearbyint(ScaleByPowerOfTen(magnitude, 18 - e));
+  // rint rounds to nearest even like nearbyint, without saving and restoring
+  // the floating-point environment around it.
+  Extended n = std::rint(ScaleByPowerOfTen(magnitude, 18 - e));
   if (n >= 1e18L) {
-    n = std::nearbyint(n / 10);
+    n = std::rint(n / 10);
     ++e;
   }
   std::uint64_t whole = static_cast<std::uint64_t>(n);

@@ -75,6 +75,16 @@ TEST(StrToFloat, ReadsFieldTexts) {
   }
 }
 
+TEST(StrToFloat, MessageKeepsTheWholeTextEvenWithANul) {
+  const std::string text("1\0 2", 4);
+  try {
+    StrToFloat(text, kPoint);
+    FAIL();
+  } catch (const EConvertError& e) {
+    EXPECT_EQ(e.message(), "'" + text + "' is not a valid floating point value");
+  }
+}
+
 TEST(StrToFloat, LargeExponentsScaleThroughTheTable) {
   // 10^400 = 10^16 · 10^384: two roundings, beyond double but within extended.
   EXPECT_TRUE(sameBits(StrToFloat("1E400", kPoint), nearest("1e16") * nearest("1e384")));
