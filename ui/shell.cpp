@@ -15,7 +15,6 @@ namespace sorbalem::ui {
 Shell::Shell(const QString& programPath)
     : title_(applicationTitle(programPath)),
       fileName_(ui::programFileName(programPath)),
-      helpViewer_(std::make_unique<HelpViewer>()),
       mathErrors_([this](const std::string& text) {
         showMathErrorBox(fileName_, QString::fromStdString(text));
       }) {
@@ -26,6 +25,12 @@ Shell::Shell(const QString& programPath)
 }
 
 Shell::~Shell() { qApp->removeEventFilter(this); }
+
+HelpViewer& Shell::helpViewer() {
+  // Made on the first F1: a text browser costs a good part of start-up.
+  if (!helpViewer_) helpViewer_ = std::make_unique<HelpViewer>();
+  return *helpViewer_;
+}
 
 void Shell::showMessage(const std::string& text) {
   showMissingInputBox(title_, QString::fromStdString(text));
@@ -42,7 +47,7 @@ void Shell::readFormatSettings() { format_.decimalSeparator = decimalSeparator(Q
 
 void Shell::requestHelp(const QWidget* focus) {
   if (const int context = helpContextFor(focus); context != 0)
-    helpViewer_->showContext(helpFile_, context);
+    helpViewer().showContext(helpFile_, context);
 }
 
 bool Shell::eventFilter(QObject* watched, QEvent* event) {

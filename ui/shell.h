@@ -31,7 +31,7 @@ class Shell : public QObject, public Dialogs {
 
   void setHelpFile(const QString& helpFile) { helpFile_ = helpFile; }
   const QString& helpFile() const { return helpFile_; }
-  HelpViewer& helpViewer() { return *helpViewer_; }
+  HelpViewer& helpViewer();
 
   // Read from the user's locale now and again whenever the locale changes.
   const FormatSettings& format() const { return format_; }

@@ -4,17 +4,24 @@
 
 namespace sorbalem::ui {
 
-SvgPicture::SvgPicture(const QString& resource, QWidget* parent)
-    : QWidget(parent), renderer_(resource) {}
+SvgPicture::SvgPicture(const QString& resource, QWidget* parent) : QWidget(parent), resource_(resource) {}
+
+SvgPicture::~SvgPicture() = default;
+
+QSvgRenderer& SvgPicture::renderer() const {
+  if (!renderer_) renderer_ = std::make_unique<QSvgRenderer>(resource_);
+  return *renderer_;
+}
 
 QSize SvgPicture::pictureSize() const {
-  return renderer_.isValid() ? renderer_.defaultSize() : QSize();
+  return renderer().isValid() ? renderer().defaultSize() : QSize();
 }
 
 void SvgPicture::paintEvent(QPaintEvent*) {
-  if (!renderer_.isValid()) return;
+  QSvgRenderer& drawing = renderer();
+  if (!drawing.isValid()) return;
   QPainter painter(this);
-  renderer_.render(&painter, QRectF(QPointF(0, 0), QSizeF(renderer_.defaultSize())));
+  drawing.render(&painter, QRectF(QPointF(0, 0), QSizeF(drawing.defaultSize())));
 }
 
 }  // namespace sorbalem::ui

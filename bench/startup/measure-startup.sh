@@ -5,9 +5,8 @@
 #
 #   bash bench/startup/measure-startup.sh [N]
 #
-# The calculator's side is a program that runs the same start-up steps as the
-# real main() and quits when idle; the real program has no way to quit by
-# itself.
+# The calculator's side runs the real start-up function and quits once the
+# window is shown and the event loop is idle; both report their peak memory.
 set -euo pipefail
 shopt -s inherit_errexit
 cd "$(dirname "$0")/../.."
@@ -27,27 +26,30 @@ fi
 minimal=$build/bench/startup/startup_minimal_window
 sorbalem=$build/bench/startup/startup_sorbalem_window
 
-# One run: the wall time from exec to exit in microseconds, and the time the
-# program itself saw from main() to the idle event loop, in milliseconds.
+# One run: the wall time from exec to exit in microseconds, the time the
+# program itself saw from main() to the idle event loop in milliseconds, and
+# its peak resident memory in KiB.
 run() {
   local start=${EPOCHREALTIME/./} out
   out=$(timeout 60 "$1") || { echo "$1 did not come to rest" >&2; return 1; }
   local end=${EPOCHREALTIME/./}
-  echo "$((end - start)) $(awk '{print $2}' <<<"$out")"
+  echo "$((end - start)) $(awk '{print $2, $7}' <<<"$out")"
 }
 
 run "$minimal" >/dev/null; run "$sorbalem" >/dev/null  # warm the file cache
-wallA=() wallB=() idleA=() idleB=()
+wallA=() wallB=() idleA=() idleB=() memA=() memB=()
 for ((k = 0; k < runs; ++k)); do
-  read -r w i < <(run "$minimal"); wallA+=("$w"); idleA+=("$i")
-  read -r w i < <(run "$sorbalem"); wallB+=("$w"); idleB+=("$i")
+  read -r w i m < <(run "$minimal"); wallA+=("$w"); idleA+=("$i"); memA+=("$m")
+  read -r w i m < <(run "$sorbalem"); wallB+=("$w"); idleB+=("$i"); memB+=("$m")
 done
 
 median() { printf '%s\n' "$@" | sort -n | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR+1)/2] : (v[NR/2] + v[NR/2+1]) / 2}'; }
 awk -v a="$(median "${wallA[@]}")" -v b="$(median "${wallB[@]}")" \
-    -v ia="$(median "${idleA[@]}")" -v ib="$(median "${idleB[@]}")" -v n="$runs" 'BEGIN {
-  printf "medians over %d runs      exec to exit   main() to idle\n", n
-  printf "minimal Qt window:     %9.1f ms   %9.1f ms\n", a / 1000, ia
-  printf "sorbalem window:       %9.1f ms   %9.1f ms\n", b / 1000, ib
-  printf "RATIO startup sorbalem / minimal: %.2f (exec to exit), %.2f (main() to idle)\n", b / a, ib / ia
+    -v ia="$(median "${idleA[@]}")" -v ib="$(median "${idleB[@]}")" \
+    -v ma="$(median "${memA[@]}")" -v mb="$(median "${memB[@]}")" -v n="$runs" 'BEGIN {
+  printf "medians over %d runs      exec to exit   main() to idle   peak memory\n", n
+  printf "minimal Qt window:     %9.1f ms   %9.1f ms   %8.1f MiB\n", a / 1000, ia, ma / 1024
+  printf "sorbalem window:       %9.1f ms   %9.1f ms   %8.1f MiB\n", b / 1000, ib, mb / 1024
+  printf "RATIO startup time sorbalem / minimal: %.2f (exec to exit), %.2f (main() to idle)\n", b / a, ib / ia
+  printf "RATIO startup peak memory sorbalem / minimal: %.2f\n", mb / ma
 }'

@@ -1,9 +1,10 @@
 // The reference for start-up: the smallest Qt Widgets program that shows a
-// window with one label, quitting once its event loop is idle.
+// window with one label, quitting the same way once its event loop is idle.
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QTimer>
 
 #include "bench/startup/idle_exit.h"
 
@@ -12,8 +13,8 @@ int main(int argc, char* argv[]) {
   sinceMain.start();
   QApplication application(argc, argv);
   QLabel window(QStringLiteral("Hello"));
-  window.resize(600, 400);
+  window.resize(579, 394);
   window.show();
-  sorbalem::bench::quitWhenIdle(window, sinceMain);
+  QTimer::singleShot(0, &application, [&sinceMain] { sorbalem::bench::quitWhenShownAndIdle(sinceMain); });
   return QApplication::exec();
 }
