@@ -14,7 +14,6 @@ struct PageContext {
   Dialogs& dialogs;
   const FormatSettings& format;
 
-  std::string text(Control c) const { return ui.text(c); }
   void write(Control c, const std::string& t) const { ui.setText(c, t); }
   bool isEmpty(Control c) const { return ui.text(c).empty(); }
   // Reads a field afresh and converts it; the conversion names the field's text.
