@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <algorithm>
 
+#include "core/exceptions.h"
+
 namespace sorbalem::ui {
 
 QString programFileName(const QString& programPath) {
@@ -21,8 +23,9 @@ QString applicationTitle(const QString& programPath) {
 }
 
 QString errorBoxText(const QString& message) {
-  if (!message.isEmpty() && message.back().unicode() > u'.') return message + u'.';
-  return message;
+  // The rule lives with the messages in the core; in UTF-8 the last byte of
+  // any non-ASCII character lies above ".", as the character itself does.
+  return QString::fromStdString(sorbalem::errorBoxText(message.toStdString()));
 }
 
 std::string decimalSeparator(const QLocale& locale) {

@@ -25,7 +25,6 @@ class Pages {
   void textChanged(Control field);
   static bool hasChangeHandler(Control field);
 
-  InductancePage& inductance() { return inductance_; }
   const InductancePage& inductance() const { return inductance_; }
 
  private:
