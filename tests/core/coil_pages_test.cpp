@@ -2,6 +2,7 @@
 // order, the conversion order and what each failure leaves behind.
 #include "core/pages/coil_pages.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/calculations.h"
@@ -15,6 +16,8 @@ using B = Button;
 
 class CoilPagesTest : public PageFixture {
  protected:
+  // A field text as the pages read it (long digit strings round step by step).
+  Extended read(const char* t) const { return StrToFloat(t, format); }
   void fill(std::initializer_list<std::pair<C, const char*>> fields) {
     for (const auto& [field, value] : fields) type(field, value);
   }
@@ -39,8 +42,8 @@ TEST_F(CoilPagesTest, SingleLayerWorkedResults) {
   };
   for (const TurnsCase& c : cases) {
     SCOPED_TRACE(c.shown);
-    EXPECT_EQ(CalcSingleLayerTurns(std::strtold(c.l, nullptr), std::strtold(c.d, nullptr),
-                                   std::strtold(c.len, nullptr)),
+    EXPECT_EQ(CalcSingleLayerTurns(read(c.l), read(c.d),
+                                   read(c.len)),
               c.turns);
     fill({{C::Edit3, c.l}, {C::Edit4, c.d}, {C::Edit5, c.len}});
     click(B::Button6);
@@ -68,8 +71,8 @@ TEST_F(CoilPagesTest, MultiLayerWorkedResults) {
     SCOPED_TRACE(c.shown);
     fill({{C::Edit6, c.l}, {C::Edit7, c.d}, {C::Edit8, c.b}, {C::Edit9, c.t}});
     click(B::Button7);
-    EXPECT_EQ(CalcMultiLayerTurns(std::strtold(c.l, nullptr), std::strtold(c.d, nullptr),
-                                  std::strtold(c.b, nullptr), std::strtold(c.t, nullptr)),
+    EXPECT_EQ(CalcMultiLayerTurns(read(c.l), read(c.d),
+                                  read(c.b), read(c.t)),
               c.turns);
     EXPECT_EQ(text(C::Label22), "Результат расчета");
     EXPECT_EQ(text(C::Label23), std::string("Число витков катушки = ") + c.shown + " витков");
@@ -100,9 +103,9 @@ TEST_F(CoilPagesTest, ToroidTurnsWorkedResults) {
     fill({{C::Edit10, c.first}, {C::Edit11, c.outer}, {C::Edit12, c.inner}, {C::Edit13, c.thick},
           {C::Edit14, c.mu}});
     click(B::Button8);
-    EXPECT_EQ(CalcToroidTurns(std::strtold(c.first, nullptr), std::strtold(c.outer, nullptr),
-                                std::strtold(c.inner, nullptr), std::strtold(c.thick, nullptr),
-                                std::strtold(c.mu, nullptr)),
+    EXPECT_EQ(CalcToroidTurns(read(c.first), read(c.outer),
+                                read(c.inner), read(c.thick),
+                                read(c.mu)),
                 c.value);
     EXPECT_EQ(text(C::Label32), "Результат расчета");
     EXPECT_EQ(text(C::Label33), std::string("Число витков катушки = ") + c.shown + " витков");
@@ -122,15 +125,19 @@ TEST_F(CoilPagesTest, ToroidInductanceWorkedResults) {
       {"0", "20", "10", "5", "100", 0.0f, "0"},
       {"-20", "20", "10", "5", "100", 91.24883270263672f, "91.25"},
       {"20", "10", "20", "5", "100", -91.24883270263672f, "-91.25"},
+      // Near a rounding edge: π must be the double, not the unit's extended π,
+      {"1", "20", "10.00007117148738", "5", "541.16272", 1.2345000505447388f, "1.235"},
+      // and A must be (b·w)·0.1, not b·(w·0.1).
+      {"1", "20", "7", "50.000003667978271790", "374.647522", 12.345000267028809f, "12.35"},
   };
   for (const RingCase& c : cases) {
     SCOPED_TRACE(c.shown);
     fill({{C::Edit15, c.first}, {C::Edit16, c.outer}, {C::Edit17, c.inner}, {C::Edit18, c.thick},
           {C::Edit19, c.mu}});
     click(B::Button9);
-    EXPECT_EQ(CalcToroidInductance(std::strtold(c.first, nullptr), std::strtold(c.outer, nullptr),
-                                   std::strtold(c.inner, nullptr), std::strtold(c.thick, nullptr),
-                                   std::strtold(c.mu, nullptr)),
+    EXPECT_EQ(CalcToroidInductance(read(c.first), read(c.outer),
+                                   read(c.inner), read(c.thick),
+                                   read(c.mu)),
               c.value);
     EXPECT_EQ(text(C::Label40), "Результат расчета");
     EXPECT_EQ(text(C::Label41), std::string("Индуктивность катушки = ") + c.shown + " мкГн");
@@ -157,8 +164,8 @@ TEST_F(CoilPagesTest, TuningCapacitorWorkedResults) {
     SCOPED_TRACE(c.shownMin);
     fill({{C::Edit20, c.c1min}, {C::Edit21, c.c1max}, {C::Edit22, c.c2}, {C::Edit23, c.c3}});
     click(B::Button10);
-    const TuningRange range = CalcTuningRange(std::strtold(c.c1min, nullptr), std::strtold(c.c1max, nullptr),
-                                              std::strtold(c.c2, nullptr), std::strtold(c.c3, nullptr));
+    const TuningRange range = CalcTuningRange(read(c.c1min), read(c.c1max),
+                                              read(c.c2), read(c.c3));
     EXPECT_EQ(range.minimum, c.min);
     EXPECT_EQ(range.maximum, c.max);
     EXPECT_EQ(text(C::Label47), "Результат расчета");
@@ -187,6 +194,60 @@ TEST_F(CoilPagesTest, EmptinessIsCheckedFirstAndOnlyWhereItShouldBe) {
   fill({{C::Edit6, "100"}, {C::Edit7, "10"}, {C::Edit8, "10"}, {C::Edit9, ""}});
   click(B::Button7);
   EXPECT_EQ(takeBoxes(), std::vector<std::string>{"error: '' is not a valid floating point value."});
+}
+
+// Every handler's fields: which are checked for emptiness, and in which order
+// they are first converted. The first text that fails is the one the error names.
+struct HandlerFields {
+  Button button;
+  std::vector<C> checked;
+  std::vector<C> conversionOrder;
+};
+
+const HandlerFields kHandlers[] = {
+    {B::Button1, {C::Edit1}, {C::Edit1, C::Edit2}},  // the inductance course, Edit24 empty
+    {B::Button6, {C::Edit3, C::Edit4, C::Edit5}, {C::Edit4, C::Edit5, C::Edit3}},
+    {B::Button7, {C::Edit6, C::Edit7, C::Edit8}, {C::Edit7, C::Edit9, C::Edit8, C::Edit6}},
+    {B::Button8, {C::Edit10, C::Edit11, C::Edit12, C::Edit13, C::Edit14},
+     {C::Edit11, C::Edit12, C::Edit13, C::Edit10, C::Edit14}},
+    {B::Button9, {C::Edit15, C::Edit16, C::Edit17, C::Edit18, C::Edit19},
+     {C::Edit16, C::Edit17, C::Edit18, C::Edit19, C::Edit15}},
+    {B::Button10, {C::Edit20, C::Edit21, C::Edit22, C::Edit23}, {C::Edit20, C::Edit22, C::Edit23, C::Edit21}},
+};
+
+TEST_F(CoilPagesTest, EveryHandlerChecksItsFieldsBeforeConverting) {
+  for (const HandlerFields& h : kHandlers) {
+    for (C emptied : h.conversionOrder) {
+      SCOPED_TRACE(std::string(controlName(emptied)));
+      const bool checked = std::find(h.checked.begin(), h.checked.end(), emptied) != h.checked.end();
+      // A checked field wins over bad texts elsewhere; an unchecked one is
+      // converted like any other text, and the error names the empty text.
+      for (C field : h.conversionOrder) type(field, field == emptied ? "" : (checked ? "x" : "1"));
+      const auto before = texts;
+      click(h.button);
+      const auto shown = takeBoxes();
+      ASSERT_EQ(shown.size(), 1u);
+      if (checked) {
+        EXPECT_TRUE(shown[0].starts_with("message: ")) << shown[0];
+        EXPECT_EQ(texts, before);
+      } else {
+        EXPECT_EQ(shown[0], "error: '' is not a valid floating point value.");
+      }
+    }
+  }
+}
+
+TEST_F(CoilPagesTest, EveryHandlerConvertsInItsOwnOrder) {
+  for (const HandlerFields& h : kHandlers) {
+    for (std::size_t i = 0; i < h.conversionOrder.size(); ++i) type(h.conversionOrder[i], "bad" + std::to_string(i));
+    for (std::size_t i = 0; i < h.conversionOrder.size(); ++i) {
+      SCOPED_TRACE(std::string(controlName(h.conversionOrder[i])));
+      click(h.button);
+      EXPECT_EQ(takeBoxes(), std::vector<std::string>{"error: 'bad" + std::to_string(i) +
+                                                      "' is not a valid floating point value."});
+      type(h.conversionOrder[i], "1");
+    }
+  }
 }
 
 TEST_F(CoilPagesTest, FirstFailingConversionNamesItsText) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -78,6 +79,51 @@ TEST_F(FpuTest, StoresRoundAndOverflowSilentlyUntilTheNextStep) {
   EXPECT_EQ(FloatToStr(1, FormatSettings{}), "1");
 }
 
+// Each store rounds once, straight from extended; a detour through double
+// would turn the near-ties below into exact ties and round them the other way.
+TEST_F(FpuTest, StoresRoundOnceToNearestEven) {
+  struct SingleCase {
+    Extended value;
+    float stored;
+  };
+  const SingleCase singles[] = {
+      {0x1.000001p0L, 1.0f},                          // a tie, to even
+      {0x1.000003p0L, 0x1.000004p0f},                 // a tie, to even upwards
+      {0x1.000001p0L + 0x1p-54L, 0x1.000002p0f},      // just above a tie
+      {0x1.000001p0L - 0x1p-60L, 1.0f},               // just below it
+      {1e-40L, 0x1.16c2p-133f},                       // a denormal single
+      {0x1p-150L, 0.0f},                              // half the smallest denormal: to even
+      {0x1.8p-150L, 0x1p-149f},
+      {-0x1.8p-150L, -0x1p-149f},
+      {0x1.fffffefffffffffep127L, 0x1.fffffep127f},  // just below the overflow tie
+  };
+  for (const SingleCase& c : singles) {
+    SCOPED_TRACE(static_cast<double>(c.value));
+    const float stored = fpu::toSingle(c.value);
+    EXPECT_EQ(std::memcmp(&stored, &c.stored, sizeof stored), 0) << stored << " != " << c.stored;
+  }
+  struct DoubleCase {
+    Extended value;
+    double stored;
+  };
+  const DoubleCase doubles[] = {
+      {0x1.00000000000008p0L, 1.0},                         // a tie, to even
+      {0x1.00000000000008p0L + 0x1p-63L, 0x1.0000000000001p0},  // just above: up, not toward zero
+      {-0x1.00000000000008p0L - 0x1p-63L, -0x1.0000000000001p0},
+      {0x1.8p-1074L, 0x1p-1073},                            // a denormal tie, to even
+      {0x1p-1075L, 0.0},
+  };
+  for (const DoubleCase& c : doubles) {
+    SCOPED_TRACE(static_cast<double>(c.value));
+    const double stored = fpu::toDouble(c.value);
+    EXPECT_EQ(std::memcmp(&stored, &c.stored, sizeof stored), 0) << stored << " != " << c.stored;
+  }
+  EXPECT_EQ(fpu::pendingTrap(), fpu::PendingTrap::None);
+  // The tie above the largest single rounds to 2^128: an overflow.
+  fpu::toSingle(0x1.ffffffp127L);
+  EXPECT_EQ(fpu::pendingTrap(), fpu::PendingTrap::Overflow);
+}
+
 TEST_F(FpuTest, EveryKindOfStepRaisesThePendingOverflow) {
   const std::vector<std::function<void()>> steps = {
       [] { fpu::add(1, 1); },
@@ -103,6 +149,7 @@ TEST_F(FpuTest, PowSquares) {
   EXPECT_EQ(fpu::pow(4.9e-324, 2), 0);  // a denormal double
   EXPECT_EQ(FloatToStr(fpu::pow(7.1, 2), FormatSettings{}), "50.41");
   EXPECT_EQ(fpu::pow(1e-200, 2), 0);
+  EXPECT_EQ(fpu::pow(1e-160, 2), 0) << "x² would still be a double denormal, but 2·ln|x| < -709.78125";
   EXPECT_EQ(fpu::pow(1e100, 2), static_cast<Extended>(1e100) * static_cast<Extended>(1e100));
   EXPECT_TRUE(boxes.empty());
 
@@ -113,11 +160,19 @@ TEST_F(FpuTest, PowSquares) {
   EXPECT_EQ(boxes, std::vector<std::string>(4, "pow: OVERFLOW error"));
 }
 
+// The run time's limit is 2·ln|x| = 709.78125, a little below ln of the
+// largest double (709.7827): |x| from about 1.33980e154 overflows, though x²
+// would still fit a double.
 TEST_F(FpuTest, PowOverflowThresholdNear1p34e154) {
-  EXPECT_EQ(fpu::pow(1.3e154, 2), static_cast<Extended>(1.3e154) * static_cast<Extended>(1.3e154));
+  for (double x : {1.3e154, 1.3398e154})
+    EXPECT_EQ(fpu::pow(x, 2), static_cast<Extended>(x) * static_cast<Extended>(x)) << x;
   EXPECT_TRUE(boxes.empty());
-  EXPECT_EQ(fpu::pow(1.35e154, 2), kInf);
-  EXPECT_EQ(boxes.size(), 1u);
+  for (double x : {1.3399e154, 1.34e154, 1.35e154}) EXPECT_EQ(fpu::pow(x, 2), kInf) << x;
+  EXPECT_EQ(boxes, std::vector<std::string>(3, "pow: OVERFLOW error"));
+  // Symmetrically below: 0 without a box from about 7.4638e-155 down.
+  EXPECT_EQ(fpu::pow(7.47e-155, 2), static_cast<Extended>(7.47e-155) * static_cast<Extended>(7.47e-155));
+  EXPECT_EQ(fpu::pow(7.46e-155, 2), 0);
+  EXPECT_EQ(boxes.size(), 3u);
 }
 
 TEST_F(FpuTest, SqrtAndItsDomain) {

@@ -77,6 +77,17 @@ TEST_F(InductancePageTest, RememberedProductTunesTheNextCoil) {
   EXPECT_EQ(text(C::Edit24), "20.6375503540039");
   click(B::Button12);
   EXPECT_EQ(text(C::Label6), " Величина емкости = 25 пФ");
+  // Each press remembers afresh: now the product of 3.5 MHz.
+  click(B::Button13);
+  click(B::Button12);
+  EXPECT_EQ(text(C::Label6), " Величина емкости = 100 пФ");
+}
+
+TEST_F(InductancePageTest, RememberedCapacitanceShowsFiveDigits) {
+  inductance("7", "123.45");
+  click(B::Button13);
+  click(B::Button12);
+  EXPECT_EQ(text(C::Label6), " Величина емкости = 123.45 пФ");
 }
 
 TEST_F(InductancePageTest, RejectThenRetryRunsTheCapacitanceCalculation) {
@@ -106,6 +117,7 @@ TEST_F(InductancePageTest, GeneralFormatOfResults) {
 
 TEST_F(InductancePageTest, MissingFrequencyChangesNothing) {
   type(C::Edit2, "100");
+  type(C::Edit24, "1");  // the frequency is checked before the inductance field chooses
   const auto before = texts;
   click(B::Button1);
   EXPECT_EQ(takeBoxes(), std::vector<std::string>{"message: Введите недостающую величину - частоту"});
@@ -120,6 +132,14 @@ TEST_F(InductancePageTest, FailuresLeaveWhatEarlierStepsWrote) {
   EXPECT_EQ(takeBoxes(), std::vector<std::string>{kDivisionByZero});
   EXPECT_EQ(text(C::Label50), "Индуктивность катушки, мкГн");
   EXPECT_EQ(text(C::Label5), "Для справки нажимать <F1>");
+
+  // The caption of the inductance field goes up before the frequency is read.
+  setText(C::Label50, "");
+  type(C::Edit1, "x");
+  click(B::Button1);
+  EXPECT_EQ(takeBoxes(), std::vector<std::string>{"error: 'x' is not a valid floating point value."});
+  EXPECT_EQ(text(C::Label50), "Индуктивность катушки, мкГн");
+  type(C::Edit1, "7");
 
   // Empty capacitance: the conversion fails, but the product is already stored.
   type(C::Edit24, "");
@@ -145,6 +165,7 @@ TEST_F(InductancePageTest, FailuresLeaveWhatEarlierStepsWrote) {
 TEST_F(InductancePageTest, OverflowingStoresAreReportedOneStepLate) {
   inductance("7", "100");
   click(B::Button4);  // clears Label5, so the late report shows
+  type(C::Edit24, "");  // the inductance course, which stores the product
   // The product overflows a single: reported when Edit2's conversion starts,
   // before its (bad) text is looked at.
   inductance("1e-100", "abc");

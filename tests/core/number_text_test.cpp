@@ -46,6 +46,7 @@ TEST(StrToFloat, ReadsFieldTexts) {
       {"1E4933", nullptr},           // overflow
       {"1E4999", nullptr},
       {"1E5000", nullptr},           // a digit left once the exponent reached 500
+      {"1E-5000", nullptr},          // the same below: not read as 10^-5000 = 0
       {"", nullptr},
       {" ", nullptr},
       {"1,5", nullptr},
@@ -194,6 +195,19 @@ TEST(ScaleByPowerOfTen, AtMostThreeRoundings) {
   const Extended threeSteps = 3 * nearest("1e5") * nearest("1e320") * nearest("1e4608");
   EXPECT_TRUE(sameBits(ScaleByPowerOfTen(3, 4933), threeSteps));
   EXPECT_EQ(ScaleByPowerOfTen(1e300L, -5120), 0);
+}
+
+TEST(ScaleByPowerOfTen, DividesBySmallPowersFirst) {
+  // The order of the roundings shows in the last bit: 10^-37 is 10^-5 then
+  // 10^-32, and 10^-600 is 10^-24, 10^-64, then 10^-512.
+  const Extended digits = 6666666618578389111.0L;
+  EXPECT_TRUE(sameBits(ScaleByPowerOfTen(digits, -37), digits / nearest("1e5") / nearest("1e32")));
+  EXPECT_FALSE(sameBits(digits / nearest("1e5") / nearest("1e32"), digits / nearest("1e32") / nearest("1e5")));
+  EXPECT_TRUE(sameBits(ScaleByPowerOfTen(digits, -600),
+                       digits / nearest("1e24") / nearest("1e64") / nearest("1e512")));
+  // Reading goes through the same steps.
+  EXPECT_TRUE(sameBits(StrToFloat("6.666666618578389111E-19", kPoint),
+                       digits / nearest("1e5") / nearest("1e32")));
 }
 
 }  // namespace
