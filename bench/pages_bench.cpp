@@ -1,6 +1,6 @@
-// Each page's calculate handler end to end through the text interface: read
+// Each page's calculate handler end to end as the application runs it: read
 // and convert the fields, compute, render, write the labels. Per call, with
-// the texts in a plain array.
+// the texts in memory.
 //
 // Two references per page, measured in the same run:
 //   Interface: a handler that does the same reads and writes through the
@@ -16,88 +16,71 @@
 #include <vector>
 
 #include "bench/ratio_report.h"
-#include "core/pages/pages.h"
+#include "core/window_model.h"
 
 namespace {
 
 using namespace sorbalem;
-
-constexpr Control edit(int n) { return static_cast<Control>(n - 1); }
-
-class ArrayWindow : public TextPort, public Dialogs {
- public:
-  std::string text(Control c) const override { return texts[static_cast<int>(c)]; }
-  void setText(Control c, const std::string& t) override { texts[static_cast<int>(c)] = t; }
-  void showMessage(const std::string&) override {}
-  std::array<std::string, kControlCount> texts{};
-};
+using enum Control;
 
 struct PageCase {
   const char* name;
-  Button button;
-  std::vector<std::pair<int, const char*>> fields;  // EditN := text
-  int conversions;                                 // how often the handler reads a field
-  bool clearEdit24;                                // the inductance calculation runs each time
+  Control button;
+  std::vector<std::pair<Control, const char*>> fields;
+  int conversions;   // how often the handler reads a field
+  bool clearEdit24;  // the inductance calculation runs each time
 };
 
 // The first rows of each page's examples.
 const std::vector<PageCase> kCases = {
-    {"Inductance", Button::Button1, {{1, "7"}, {2, "100"}}, 2, true},
-    {"Capacitance", Button::Button1, {{1, "3.5"}, {2, "100"}}, 1, false},
-    {"SingleLayer", Button::Button6, {{3, "10"}, {4, "20"}, {5, "30"}}, 4, false},
-    {"MultiLayer", Button::Button7, {{6, "100"}, {7, "10"}, {8, "10"}, {9, "5"}}, 6, false},
-    {"ToroidTurns", Button::Button8, {{10, "10"}, {11, "20"}, {12, "10"}, {13, "5"}, {14, "100"}}, 7, false},
-    {"ToroidInductance", Button::Button9, {{15, "20"}, {16, "20"}, {17, "10"}, {18, "5"}, {19, "100"}}, 7, false},
-    {"TuningCapacitor", Button::Button10, {{20, "10"}, {21, "365"}, {22, "1000"}, {23, "500"}}, 8, false},
+    {"Inductance", Button1, {{Edit1, "7"}, {Edit2, "100"}}, 2, true},
+    {"Capacitance", Button1, {{Edit1, "3.5"}, {Edit2, "100"}}, 1, false},
+    {"SingleLayer", Button6, {{Edit3, "10"}, {Edit4, "20"}, {Edit5, "30"}}, 4, false},
+    {"MultiLayer", Button7, {{Edit6, "100"}, {Edit7, "10"}, {Edit8, "10"}, {Edit9, "5"}}, 6, false},
+    {"ToroidTurns", Button8, {{Edit10, "10"}, {Edit11, "20"}, {Edit12, "10"}, {Edit13, "5"}, {Edit14, "100"}}, 7, false},
+    {"ToroidInductance", Button9, {{Edit15, "20"}, {Edit16, "20"}, {Edit17, "10"}, {Edit18, "5"}, {Edit19, "100"}}, 7, false},
+    {"TuningCapacitor", Button10, {{Edit20, "10"}, {Edit21, "365"}, {Edit22, "1000"}, {Edit23, "500"}}, 8, false},
 };
 
+// The window as the application runs it, with one click's writes recorded.
 struct Setup {
-  ArrayWindow window;
-  FormatSettings format;
-  Pages pages{PageContext{window, window, format}};
-  std::vector<std::pair<Control, std::string>> written;  // what one click writes
+  WindowModel window;
+  std::vector<std::pair<Control, std::string>> written;
 
   explicit Setup(const PageCase& c) {
-    pages.setStartTexts();
     // The capacitance calculation needs a stored inductance first.
-    if (!c.clearEdit24 && c.button == Button::Button1) {
-      window.setText(edit(1), "7");
-      window.setText(edit(2), "100");
-      pages.click(Button::Button1);
+    if (!c.clearEdit24 && c.button == Button1) {
+      window.put(Edit1, "7");
+      window.put(Edit2, "100");
+      window.click(Button1);
     }
-    for (const auto& [n, t] : c.fields) window.setText(edit(n), t);
-    const auto before = window.texts;
-    if (c.clearEdit24) window.texts[static_cast<int>(edit(24))].clear();
-    pages.click(c.button);
-    for (int k = 0; k < kControlCount; ++k)
-      if (window.texts[k] != before[k]) written.emplace_back(static_cast<Control>(k), window.texts[k]);
+    for (const auto& [field, text] : c.fields) window.put(field, text);
+    if (c.clearEdit24) window.put(Edit24, "");
+    window.takeSteps();
+    window.click(c.button);
+    for (const Step& step : window.takeSteps())
+      if (step.kind == Step::Write) written.emplace_back(step.control, step.text);
   }
 };
 
 void BM_Handler(benchmark::State& state, const PageCase& c) {
   Setup s(c);
   if (s.written.empty()) state.SkipWithError("the handler wrote nothing");
-  std::string& edit24 = s.window.texts[static_cast<int>(edit(24))];
   for (auto _ : state) {
-    if (c.clearEdit24) edit24.clear();
-    s.pages.click(c.button);
+    if (c.clearEdit24) s.window.put(Edit24, "");
+    s.window.click(c.button);
+    s.window.takeSteps();
   }
 }
 
-// The same traffic through the interface, with nothing computed.
-void noOpHandler(TextPort& ui, const PageCase& c, const std::vector<std::pair<Control, std::string>>& writes) {
-  for (int k = 0; k < c.conversions; ++k)
-    benchmark::DoNotOptimize(ui.text(edit(c.fields[k % c.fields.size()].first)));
-  for (const auto& [control, text] : writes) ui.setText(control, text);
-}
-
+// The same traffic through the window's texts, with nothing computed.
 void BM_Interface(benchmark::State& state, const PageCase& c) {
   Setup s(c);
-  TextPort& ui = s.window;
-  std::string& edit24 = s.window.texts[static_cast<int>(edit(24))];
   for (auto _ : state) {
-    if (c.clearEdit24) edit24.clear();
-    noOpHandler(ui, c, s.written);
+    if (c.clearEdit24) s.window.put(Edit24, "");
+    for (int k = 0; k < c.conversions; ++k)
+      benchmark::DoNotOptimize(s.window.text(c.fields[k % c.fields.size()].first));
+    for (const auto& [control, text] : s.written) s.window.put(control, text);
   }
 }
 
@@ -106,23 +89,23 @@ Extended field(const PageCase& c, int k) { return StrToFloat(c.fields[k].second,
 void BM_Calc(benchmark::State& state, const PageCase& c) {
   std::vector<Extended> v;
   for (std::size_t k = 0; k < c.fields.size(); ++k) v.push_back(field(c, static_cast<int>(k)));
-  const float storedInductance = CalcInductance(CalcLcProduct(Ext(Extended{7})), Ext(Extended{100}));
+  const Single storedInductance = CalcInductance(CalcLcProduct(Ext(Extended{7})), Ext(Extended{100}));
   for (auto _ : state) {
     switch (c.button) {
-      case Button::Button1:
+      case Button1:
         if (c.clearEdit24) {
-          const float lc = CalcLcProduct(v[0]);
+          const Single lc = CalcLcProduct(v[0]);
           benchmark::DoNotOptimize(CalcInductance(lc, v[1]));
         } else {
-          const float lc = CalcLcProduct(v[0]);
-          const float capacitance = CalcCapacitance(lc, storedInductance);
+          const Single lc = CalcLcProduct(v[0]);
+          const Single capacitance = CalcCapacitance(lc, storedInductance);
           benchmark::DoNotOptimize(CalcInductance(lc, capacitance));
         }
         break;
-      case Button::Button6: benchmark::DoNotOptimize(CalcSingleLayerTurns(v[0], v[1], v[2])); break;
-      case Button::Button7: benchmark::DoNotOptimize(CalcMultiLayerTurns(v[0], v[1], v[2], v[3])); break;
-      case Button::Button8: benchmark::DoNotOptimize(CalcToroidTurns(v[0], v[1], v[2], v[3], v[4])); break;
-      case Button::Button9: benchmark::DoNotOptimize(CalcToroidInductance(v[0], v[1], v[2], v[3], v[4])); break;
+      case Button6: benchmark::DoNotOptimize(CalcSingleLayerTurns(v[0], v[1], v[2])); break;
+      case Button7: benchmark::DoNotOptimize(CalcMultiLayerTurns(v[0], v[1], v[2], v[3])); break;
+      case Button8: benchmark::DoNotOptimize(CalcToroidTurns(v[0], v[1], v[2], v[3], v[4])); break;
+      case Button9: benchmark::DoNotOptimize(CalcToroidInductance(v[0], v[1], v[2], v[3], v[4])); break;
       default: benchmark::DoNotOptimize(CalcTuningRange(v[0], v[1], v[2], v[3])); break;
     }
   }

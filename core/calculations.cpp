@@ -12,38 +12,38 @@ Ext root(Ext x) { return fpu::sqrt(toDouble(x)); }
 
 }  // namespace
 
-float CalcLcProduct(Ext frequency) {
+Single CalcLcProduct(Ext frequency) {
   const double x = toDouble(Ext(159) / frequency);
   return toSingle(square(x));
 }
 
-float CalcInductance(float lcProduct, Ext capacitance) { return toSingle(lcProduct / capacitance); }
+Single CalcInductance(Ext lcProduct, Ext capacitance) { return toSingle(lcProduct / capacitance); }
 
-float CalcCapacitance(float lcProduct, Ext inductance) { return toSingle(lcProduct / inductance); }
+Single CalcCapacitance(Ext lcProduct, Ext inductance) { return toSingle(lcProduct / inductance); }
 
 // Each statement below is one step; the sources are read in exactly this order.
-float CalcSingleLayerTurns(const Quantity& inductance, const Quantity& diameter,
+Single CalcSingleLayerTurns(const Quantity& inductance, const Quantity& diameter,
                            const Quantity& length) {
   const Ext u = diameter() * 9;
   Ext v = length() * 20;
   v = v + u;
-  const float c = toSingle(inductance() * v);
-  const float q = toSingle(square(diameter()) * 0.02);
+  const Single c = toSingle(inductance() * v);
+  const Single q = toSingle(square(diameter()) * 0.02);
   return toSingle(root(Ext(c) / q));
 }
 
-float CalcMultiLayerTurns(const Quantity& inductance, const Quantity& diameter,
+Single CalcMultiLayerTurns(const Quantity& inductance, const Quantity& diameter,
                           const Quantity& cheekDistance, const Quantity& thickness) {
   Ext d = diameter();
-  const float r = toSingle((thickness() * 0.5 + d) * 0.1);
+  const Single r = toSingle((thickness() * 0.5 + d) * 0.1);
   const Ext t = thickness();
   Ext b = cheekDistance();
-  const float k = toSingle(b * t / r);
+  const Single k = toSingle(b * t / r);
   d = diameter();
   b = cheekDistance();
-  const float m = toSingle((b * 2 + d + 1.3 * Ext(k)) * 5);
-  const float p = toSingle(inductance() * m);
-  const float q = toSingle(square(r));
+  const Single m = toSingle((b * 2 + d + 1.3 * Ext(k)) * 5);
+  const Single p = toSingle(inductance() * m);
+  const Single q = toSingle(square(r));
   return toSingle(root(0.76 * Ext(p) / q));
 }
 
@@ -52,16 +52,16 @@ namespace {
 // The ring's radial width w (cm), cross-section A (cm²) and mean path l (cm),
 // shared by both toroid pages.
 struct Ring {
-  float width;
-  float area;
-  float path;
+  Single width{0};
+  Single area{0};
+  Single path{0};
 };
 
 Ring ringGeometry(const Quantity& outerDiameter, const Quantity& innerDiameter,
                   const Quantity& thickness) {
   const Ext outer = outerDiameter();
   const Ext inner = innerDiameter();
-  Ring ring{};
+  Ring ring;
   ring.width = toSingle((outer - inner) * 0.05);
   ring.area = toSingle(thickness() * ring.width * 0.1);
   ring.path = toSingle((innerDiameter() * 0.1 + ring.width) * kPi);
@@ -70,21 +70,21 @@ Ring ringGeometry(const Quantity& outerDiameter, const Quantity& innerDiameter,
 
 }  // namespace
 
-float CalcToroidTurns(const Quantity& inductance, const Quantity& outerDiameter,
+Single CalcToroidTurns(const Quantity& inductance, const Quantity& outerDiameter,
                       const Quantity& innerDiameter, const Quantity& thickness,
                       const Quantity& permeability) {
   const Ring ring = ringGeometry(outerDiameter, innerDiameter, thickness);
-  const float p = toSingle(inductance() * ring.path);
-  const float q = toSingle(permeability() * ring.area * 0.043);
+  const Single p = toSingle(inductance() * ring.path);
+  const Single q = toSingle(permeability() * ring.area * 0.043);
   return toSingle(root(Ext(p) / q));
 }
 
-float CalcToroidInductance(const Quantity& turns, const Quantity& outerDiameter,
+Single CalcToroidInductance(const Quantity& turns, const Quantity& outerDiameter,
                            const Quantity& innerDiameter, const Quantity& thickness,
                            const Quantity& permeability) {
   const Ring ring = ringGeometry(outerDiameter, innerDiameter, thickness);
   const Ext mu = permeability();
-  const float m = toSingle(square(turns()) * mu);
+  const Single m = toSingle(square(turns()) * mu);
   return toSingle(Ext(0.043) * m * ring.area / ring.path);
 }
 
@@ -102,14 +102,11 @@ TuningRange CalcTuningRange(const Quantity& c1Min, const Quantity& c1Max, const 
     const Ext sum = c1() + third;
     return toSingle(sum + c2());
   };
-  const float xMin = numerator(c1Min);
-  const float yMin = denominator(c1Min);
-  const float xMax = numerator(c1Max);
-  const float yMax = denominator(c1Max);
-  TuningRange range{};
-  range.minimum = toSingle(Ext(xMin) / yMin);
-  range.maximum = toSingle(Ext(xMax) / yMax);
-  return range;
+  const Single xMin = numerator(c1Min);
+  const Single yMin = denominator(c1Min);
+  const Single xMax = numerator(c1Max);
+  const Single yMax = denominator(c1Max);
+  return {toSingle(Ext(xMin) / yMin), toSingle(Ext(xMax) / yMax)};
 }
 
 }  // namespace sorbalem

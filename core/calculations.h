@@ -42,34 +42,34 @@ class Quantity {
 };
 
 // (159 / f)², f in MHz: the L·C product in µH·pF.
-float CalcLcProduct(Ext frequency);
+Single CalcLcProduct(Ext frequency);
 // L·C ÷ C: the inductance in µH.
-float CalcInductance(float lcProduct, Ext capacitance);
+Single CalcInductance(Ext lcProduct, Ext capacitance);
 // L·C ÷ L: the capacitance in pF.
-float CalcCapacitance(float lcProduct, Ext inductance);
+Single CalcCapacitance(Ext lcProduct, Ext inductance);
 
 // N = √(L·(20·l + 9·D) / (0.02·D²)); L in µH, D and l in mm.
-float CalcSingleLayerTurns(const Quantity& inductance, const Quantity& diameter,
+Single CalcSingleLayerTurns(const Quantity& inductance, const Quantity& diameter,
                            const Quantity& length);
 
 // r = 0.1·(D + 0.5·t), k = b·t/r, m = 5·(2·b + D + 1.3·k), N = √(0.76·L·m / r²).
-float CalcMultiLayerTurns(const Quantity& inductance, const Quantity& diameter,
+Single CalcMultiLayerTurns(const Quantity& inductance, const Quantity& diameter,
                           const Quantity& cheekDistance, const Quantity& thickness);
 
 // N = √(L·l / (0.043·µ·A)) with w = 0.05·(D − d), A = 0.1·b·w, l = π·(0.1·d + w).
-float CalcToroidTurns(const Quantity& inductance, const Quantity& outerDiameter,
+Single CalcToroidTurns(const Quantity& inductance, const Quantity& outerDiameter,
                       const Quantity& innerDiameter, const Quantity& thickness,
                       const Quantity& permeability);
 
 // L = 0.043·N²·µ·A / l on the same ring geometry.
-float CalcToroidInductance(const Quantity& turns, const Quantity& outerDiameter,
+Single CalcToroidInductance(const Quantity& turns, const Quantity& outerDiameter,
                            const Quantity& innerDiameter, const Quantity& thickness,
                            const Quantity& permeability);
 
 // C0 = C3·(C2 + C1) / (C2 + (C1 + C3)) at both ends of C1's range.
 struct TuningRange {
-  float minimum;
-  float maximum;
+  Single minimum;
+  Single maximum;
 };
 TuningRange CalcTuningRange(const Quantity& c1Min, const Quantity& c1Max, const Quantity& c2,
                             const Quantity& c3);

@@ -1,33 +1,48 @@
 #include "core/controls.h"
 
 #include <array>
+#include <charconv>
 
 namespace sorbalem {
 namespace {
 
-constexpr std::array<std::string_view, kControlCount> kNames = {
-#define SORBALEM_EDIT(n) "Edit" #n,
-#define SORBALEM_LABEL(n) "Label" #n,
-#include "core/controls.def"
-#undef SORBALEM_EDIT
-#undef SORBALEM_LABEL
+struct Run {
+  Control first;
+  std::string_view prefix;
+  int count;
 };
+
+constexpr std::array kRuns = {
+    Run{Control::Edit1, "Edit", kEditCount},
+    Run{Control::Label1, "Label", kLabelCount},
+    Run{Control::Button1, "Button", kButtonCount},
+    Run{Control::Image1, "Image", static_cast<int>(Control::Notebook) - static_cast<int>(Control::Image1)},
+};
+
+constexpr std::string_view kNotebookName = "TabbedNotebook1";
 
 }  // namespace
 
-std::string_view controlName(Control control) { return kNames[static_cast<int>(control)]; }
-
-std::optional<Control> controlFromName(std::string_view name) {
-  for (int i = 0; i < kControlCount; ++i)
-    if (kNames[i] == name) return static_cast<Control>(i);
-  return std::nullopt;
+std::string controlName(Control control) {
+  for (const Run& run : kRuns) {
+    const int number = static_cast<int>(control) - static_cast<int>(run.first) + 1;
+    if (number >= 1 && number <= run.count) return std::string(run.prefix) + std::to_string(number);
+  }
+  return std::string(kNotebookName);
 }
 
-std::string buttonName(Button button) { return "Button" + std::to_string(static_cast<int>(button)); }
-
-std::optional<Button> buttonFromName(std::string_view name) {
-  for (int i = 1; i <= 13; ++i)
-    if (buttonName(static_cast<Button>(i)) == name) return static_cast<Button>(i);
+std::optional<Control> controlFromName(std::string_view name) {
+  if (name == kNotebookName) return Control::Notebook;
+  for (const Run& run : kRuns) {
+    if (!name.starts_with(run.prefix)) continue;
+    const std::string_view digits = name.substr(run.prefix.size());
+    int number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    // "Edit07" is no control's name: digits without a leading zero only.
+    if (error != std::errc{} || end != digits.data() + digits.size() || digits.starts_with('0')) continue;
+    if (number >= 1 && number <= run.count)
+      return static_cast<Control>(static_cast<int>(run.first) + number - 1);
+  }
   return std::nullopt;
 }
 

@@ -46,14 +46,3 @@ class EOverflow : public EMathError {
 };
 
 }  // namespace sorbalem
-
-namespace sorbalem {
-
-// The error box's text: the message with a full stop appended, unless it is
-// empty or already ends in "." or a character below it (a blank, "!", ",", "-").
-inline std::string errorBoxText(const std::string& message) {
-  if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";
-  return message;
-}
-
-}  // namespace sorbalem

@@ -68,11 +68,11 @@ Extended divide(Extended a, Extended b) {
   return r;
 }
 
-float toSingle(Extended v) {
+Single toSingle(Extended v) {
   raisePendingTrap();
   const float r = static_cast<float>(v);
   if (std::isinf(r) && std::isfinite(v)) tPending = PendingTrap::Overflow;
-  return r;
+  return Single(r);
 }
 
 double toDouble(Extended v) {
@@ -82,12 +82,14 @@ double toDouble(Extended v) {
   return r;
 }
 
-void storeInto(float& destination, float rounded) {
-  if (tPending == PendingTrap::None) destination = rounded;
+void storeInto(float& destination, Single rounded) {
+  if (tPending == PendingTrap::None) destination = rounded.value();
 }
 
 Extended pow(double x, double y) {
   raisePendingTrap();
+  // Every page squares. Another exponent gets the library's power without
+  // the run time's error rules, which nothing here depends on.
   if (y != 2.0) return std::pow(static_cast<Extended>(x), static_cast<Extended>(y));
 
   const Extended ax = std::fabs(static_cast<Extended>(x));
@@ -112,10 +114,15 @@ Extended pow(double x, double y) {
 
 Extended sqrt(double x) {
   raisePendingTrap();
-  // Zeros and the tiniest denormals come back unchanged, sign included.
+  // Zeros and the tiniest denormals come back unchanged, sign included: the
+  // run time hands doubles below 2^-1026 back as they are rather than take
+  // their root. (No page can reach that range: its arguments are quotients of
+  // singles.)
   if (x == 0 || (std::isfinite(x) && std::fabs(x) < 0x1p-1026)) return x;
   if (std::signbit(x)) {
     reportMathError("sqrt", "DOMAIN");
+    // The unit's default NaN, the one an invalid operation makes, has its
+    // sign bit set. It renders as NAN either way.
     return -std::numeric_limits<Extended>::quiet_NaN();
   }
   return std::sqrt(static_cast<Extended>(x));

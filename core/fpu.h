@@ -38,15 +38,34 @@ Extended subtract(Extended a, Extended b);
 Extended multiply(Extended a, Extended b);
 Extended divide(Extended a, Extended b);
 
+}  // namespace fpu
+
+// A value just rounded to single precision. When the store overflowed it is
+// an infinity that must not be kept: the trap is pending, and the next
+// floating-point step raises it before using the value. So a Single may flow
+// into further arithmetic or a rendering (that step comes first), but only
+// fpu::storeInto puts it into a float that outlives the event.
+class Single {
+ public:
+  constexpr explicit Single(float value) : value_(value) {}
+  // The bits as rounded; for reading within the same event and for tests.
+  constexpr float value() const { return value_; }
+
+ private:
+  float value_;
+};
+
+namespace fpu {
+
 // Stores: round to nearest even. A finite value beyond the format's range
-// leaves the trap pending and returns an infinity that must not be kept (see
-// storeInto); underflow is silent; infinities and NaNs pass.
-float toSingle(Extended v);
+// leaves the trap pending and returns an infinity; underflow is silent;
+// infinities and NaNs pass.
+Single toSingle(Extended v);
 double toDouble(Extended v);
 
 // Keeps a calculated single in a variable that outlives the event, unless its
 // store overflowed: then the variable keeps its previous value.
-void storeInto(float& destination, float rounded);
+void storeInto(float& destination, Single rounded);
 
 // The run-time functions. Both may report a math error (a box in the window)
 // and then return their special value; neither throws for that.
@@ -81,6 +100,7 @@ class Ext {
   constexpr Ext(double v) : v_(v) {}    // NOLINT(google-explicit-constructor)
   constexpr Ext(float v) : v_(v) {}     // NOLINT(google-explicit-constructor)
   constexpr Ext(int v) : v_(v) {}       // NOLINT(google-explicit-constructor)
+  constexpr Ext(Single v) : v_(v.value()) {}  // NOLINT(google-explicit-constructor)
 
   constexpr Extended value() const { return v_; }
 
@@ -93,7 +113,7 @@ class Ext {
   Extended v_ = 0;
 };
 
-inline float toSingle(Ext v) { return fpu::toSingle(v.value()); }
+inline Single toSingle(Ext v) { return fpu::toSingle(v.value()); }
 inline double toDouble(Ext v) { return fpu::toDouble(v.value()); }
 
 }  // namespace sorbalem

@@ -56,7 +56,7 @@ Extended ScaleByPowerOfTen(Extended a, long long p) {
   return a;
 }
 
-bool TextToFloat(std::string_view text, std::string_view separator, Extended& value) {
+bool TryStrToFloat(std::string_view text, std::string_view separator, Extended& value) {
   std::size_t i = 0;
   const std::size_t end = text.size();
   auto skipBlanks = [&] {
@@ -104,7 +104,7 @@ bool TextToFloat(std::string_view text, std::string_view separator, Extended& va
 Extended StrToFloat(std::string_view text, const FormatSettings& settings) {
   fpu::raisePendingTrap();
   Extended value = 0;
-  if (!TextToFloat(text, settings.decimalSeparator, value)) throw EConvertError(std::string(text));
+  if (!TryStrToFloat(text, settings.decimalSeparator, value)) throw EConvertError(std::string(text));
   return value;
 }
 
@@ -130,12 +130,16 @@ DecimalDigits eighteenDigits(Extended magnitude) {
   // rint rounds to nearest even like nearbyint, without saving and restoring
   // the floating-point environment around it.
   Extended n = std::rint(ScaleByPowerOfTen(magnitude, 18 - e));
+  // The estimate may be one too small: then there are 19 digits, and a
+  // division by ten (rounded again) takes one off.
   if (n >= 1e18L) {
     n = std::rint(n / 10);
     ++e;
   }
   std::uint64_t whole = static_cast<std::uint64_t>(n);
-  if (whole >= 1000000000000000000ULL) {  // a tie rounded up to 10^18 again
+  // 999999999999999999.5 and above round up to 10^18 once more: that is the
+  // digit string "1" one decade higher.
+  if (whole >= 1000000000000000000ULL) {
     whole = 100000000000000000ULL;
     ++e;
   }
@@ -148,36 +152,38 @@ DecimalDigits eighteenDigits(Extended magnitude) {
   return d;
 }
 
-}  // namespace
+// At most `precision` significant digits, without trailing zeros, and the
+// decimal exponent E of 0.digits × 10^E.
+struct RoundedDigits {
+  std::string digits;
+  int exponent;
+};
 
-std::string FloatToStrF(Extended value, FloatFormat /*format*/, int precision, int /*digits*/,
-                        const FormatSettings& settings) {
-  fpu::raisePendingTrap();
-  if (std::isnan(value)) return "NAN";
-  if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
-  const Extended magnitude = std::fabs(value);
-  if (magnitude < std::numeric_limits<Extended>::min()) return "0";
-
-  const int p = precision < 2 ? 2 : (precision > 18 ? 18 : precision);
-  DecimalDigits d = eighteenDigits(magnitude);
-  int e = d.exponent;
-
-  // Half up on the digit string: the digit after the last one kept decides.
-  std::string s(d.digits.begin(), d.digits.begin() + p);
+// Half up on the digit string: the digit after the last one kept decides,
+// whatever follows it.
+RoundedDigits roundDigits(const DecimalDigits& d, int p) {
+  RoundedDigits r{std::string(d.digits.begin(), d.digits.begin() + p), d.exponent};
+  std::string& s = r.digits;
   if (p < 18 && d.digits[p] >= '5') {
     int k = p - 1;
     while (k >= 0 && s[k] == '9') s.erase(k--, 1);
     if (k < 0) {
       s = "1";
-      ++e;
+      ++r.exponent;
     } else {
       ++s[k];
     }
   }
   while (s.size() > 1 && s.back() == '0') s.pop_back();
+  return r;
+}
 
-  const std::string& sep = settings.decimalSeparator;
-  std::string out = value < 0 ? "-" : "";
+// Fixed notation for decimal exponents from -3 to the precision, scientific
+// otherwise.
+std::string layOut(bool negative, const RoundedDigits& r, int p, const std::string& sep) {
+  const std::string& s = r.digits;
+  const int e = r.exponent;
+  std::string out = negative ? "-" : "";
   const int count = static_cast<int>(s.size());
   if (e >= -3 && e <= p) {
     if (e > 0) {
@@ -196,6 +202,20 @@ std::string FloatToStrF(Extended value, FloatFormat /*format*/, int precision, i
     out += std::to_string(shown < 0 ? -shown : shown);
   }
   return out;
+}
+
+}  // namespace
+
+std::string FloatToStrF(Extended value, FloatFormat /*format*/, int precision, int /*digits*/,
+                        const FormatSettings& settings) {
+  fpu::raisePendingTrap();
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
+  const Extended magnitude = std::fabs(value);
+  if (magnitude < std::numeric_limits<Extended>::min()) return "0";
+
+  const int p = precision < 2 ? 2 : (precision > 18 ? 18 : precision);
+  return layOut(value < 0, roundDigits(eighteenDigits(magnitude), p), p, settings.decimalSeparator);
 }
 
 std::string FloatToStr(Extended value, const FormatSettings& settings) {

@@ -29,7 +29,7 @@ struct FormatSettings {
 Extended StrToFloat(std::string_view text, const FormatSettings& settings);
 
 // The same scan without the exception: false when the text is not a number.
-bool TextToFloat(std::string_view text, std::string_view separator, Extended& value);
+bool TryStrToFloat(std::string_view text, std::string_view separator, Extended& value);
 
 enum FloatFormat { ffGeneral };
 

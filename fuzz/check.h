@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace sorbalem::fuzz {
@@ -21,5 +22,16 @@ inline void require(bool condition, const std::string& what) {
 
 // Shows bytes that may not be printable: "\x09" for a tab and the like.
 std::string quoted(const std::string& text);
+
+// The separators users' locales give: point, comma, the Arabic decimal
+// separator and the middle dot (both two bytes in UTF-8).
+inline constexpr const char* kSeparators[] = {".", ",", "\xD9\xAB", "\xC2\xB7"};
+
+// Equal bit for bit: a NaN equals itself, -0 differs from +0. `bytes` leaves
+// out the padding of an 80-bit value held in 16.
+template <class T>
+bool sameBits(const T& a, const T& b, std::size_t bytes = sizeof(T)) {
+  return std::memcmp(&a, &b, bytes) == 0;
+}
 
 }  // namespace sorbalem::fuzz

@@ -3,7 +3,7 @@
 // Input: the first byte chooses the separator, the rest is the field text.
 // Properties:
 //   - StrToFloat gives a value or EConvertError whose message quotes the text
-//     exactly; nothing else escapes, and TextToFloat agrees with it;
+//     exactly; nothing else escapes, and TryStrToFloat agrees with it;
 //   - a text is accepted exactly when it has the number syntax (checked here by
 //     a separate scanner), except that a value or digit string beyond the
 //     extended range is refused;
@@ -28,12 +28,10 @@ namespace {
 
 using sorbalem::Extended;
 using sorbalem::fuzz::fail;
+using sorbalem::fuzz::kSeparators;
 using sorbalem::fuzz::quoted;
 using sorbalem::fuzz::require;
 
-// The separators users' locales give: point, comma, the Arabic decimal
-// separator and the middle dot (both two bytes in UTF-8).
-constexpr const char* kSeparators[] = {".", ",", "\xD9\xAB", "\xC2\xB7"};
 
 // The number syntax, scanned on its own: blanks, a sign, digits, the
 // separator and digits, an exponent whose digits stop at 500, blanks.
@@ -78,7 +76,7 @@ Scan scan(std::string_view t, std::string_view sep) {
   return s;
 }
 
-bool sameBits(Extended a, Extended b) { return std::memcmp(&a, &b, 10) == 0; }
+bool sameBits(Extended a, Extended b) { return sorbalem::fuzz::sameBits(a, b, 10); }
 
 std::string show(Extended v) {
   char buf[64];
@@ -110,9 +108,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   Extended again = 0;
-  const bool acceptedAgain = sorbalem::TextToFloat(text, settings.decimalSeparator, again);
+  const bool acceptedAgain = sorbalem::TryStrToFloat(text, settings.decimalSeparator, again);
   require(acceptedAgain == accepted && (!accepted || sameBits(again, value)),
-          "TextToFloat disagrees with StrToFloat for " + context);
+          "TryStrToFloat disagrees with StrToFloat for " + context);
 
   const Scan s = scan(text, settings.decimalSeparator);
   if (!s.ok) {

@@ -33,11 +33,11 @@ namespace {
 using sorbalem::Extended;
 using sorbalem::fuzz::ByteReader;
 using sorbalem::fuzz::fail;
+using sorbalem::fuzz::kSeparators;
 using sorbalem::fuzz::quoted;
 using sorbalem::fuzz::RenderedNumber;
 using sorbalem::fuzz::require;
 
-constexpr const char* kSeparators[] = {".", ",", "\xD9\xAB", "\xC2\xB7"};
 
 struct Pattern {
   std::uint64_t significand = 0;

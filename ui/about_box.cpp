@@ -2,34 +2,32 @@
 
 #include <QPushButton>
 
-#include "ui/control_table.h"
+#include "core/control_table.h"
+#include "ui/control_builder.h"
 #include "ui/look.h"
 
 namespace sorbalem::ui {
 
-namespace {
-constexpr QPoint kDesignPosition(240, 127);
-constexpr QSize kDesignClientSize(465, 269);
-}  // namespace
-
-AboutBox::AboutBox(QWidget* parent)
-    : QDialog(parent, kDialogFrame) {
+AboutBox::AboutBox(QWidget* parent) : QDialog(parent, kDialogFrame) {
+  const AboutDesign& design = aboutDesign();
   setObjectName(QStringLiteral("Form2"));
-  setWindowTitle(QStringLiteral("AboutForm"));
-  setFont(designFont(11));
+  setWindowTitle(qText(design.caption));
+  setFont(designFont(design.fontHeight));
   setModal(true);
-  buildControls(aboutControls(), this);
-
-  auto* ok = findChild<QPushButton*>(QStringLiteral("Button1"));
-  ok->setDefault(true);  // Enter anywhere in the box presses it
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-
-  setFixedSize(kDesignClientSize);
-  move(kDesignPosition);
+  for (const AboutRow& row : aboutControls()) {
+    QWidget* widget = buildControl(row, qText(aboutControlName(row.id)), this);
+    if (row.handler == Handler::CloseAbout) {
+      ok_ = static_cast<QPushButton*>(widget);
+      ok_->setDefault(true);  // Enter anywhere in the box presses it
+      connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    }
+  }
+  setFixedSize(design.clientWidth, design.clientHeight);
+  move(design.left, design.top);
 }
 
 void AboutBox::showModal() {
-  findChild<QPushButton*>(QStringLiteral("Button1"))->setFocus();
+  if (ok_ != nullptr) ok_->setFocus();
   exec();
 }
 

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+class QPushButton;
+
 namespace sorbalem::ui {
 
 // The About box: what the program is called and what it is for. Built once,
@@ -14,6 +16,9 @@ class AboutBox : public QDialog {
 
   // Shows the box and returns when OK, Enter or the close box has closed it.
   void showModal();
+
+ private:
+  QPushButton* ok_ = nullptr;
 };
 
 }  // namespace sorbalem::ui

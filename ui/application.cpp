@@ -6,11 +6,11 @@
 #include <iostream>
 #include <optional>
 
-#include "core/exceptions.h"
+#include "core/event_runner.h"
 #include "ui/about_box.h"
+#include "ui/desktop.h"
 #include "ui/main_window.h"
 #include "ui/message_boxes.h"
-#include "ui/shell.h"
 #include "ui/shell_texts.h"
 
 namespace sorbalem::ui {
@@ -24,41 +24,32 @@ QString programPath(const char* argv0) {
   return QString::fromLocal8Bit(argv0);
 }
 
-// Shows an error that escaped the start-up or the event loop.
-void reportFatal(const QString& message, const char* argv0) {
-  if (qApp == nullptr) {
-    std::cerr << message.toStdString() << '\n';
-    return;
-  }
-  showErrorBox(applicationTitle(programPath(argv0)), message);
-}
-
 }  // namespace
 
 int runApplication(int& argc, char** argv, const std::function<void()>& whenIdle) {
   std::optional<QApplication> application;
   try {
     application.emplace(argc, argv);
-    Shell shell(programPath(argv[0]));
-    shell.setHelpFile(QStringLiteral("I:\\sorbalem\\SORBALEM.HLP"));
+    Desktop desktop(programPath(argv[0]));
 
-    MainWindow form1(shell);
-    AboutBox form2;
-    form1.setAboutBox(&form2);
+    MainWindow mainWindow(desktop);
+    AboutBox aboutBox;
+    mainWindow.setAboutBox(&aboutBox);
 
     // Closing the main window ends the program, even with the help viewer open.
-    QObject::connect(&form1, &MainWindow::closed, qApp, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
-    form1.show();
+    QObject::connect(&mainWindow, &MainWindow::closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    mainWindow.show();
     // A zero timer fires once the events of showing the window are handled.
     if (whenIdle) QTimer::singleShot(0, qApp, whenIdle);
     QApplication::exec();
-  } catch (const sorbalem::Exception& error) {
-    reportFatal(QString::fromStdString(error.message()), argv[0]);
-  } catch (const std::exception& error) {
-    reportFatal(QString::fromUtf8(error.what()), argv[0]);
   } catch (...) {
-    reportFatal(QString(), argv[0]);
+    // An error that escaped start-up or the event loop: the error box when
+    // there is an application to show it, the terminal otherwise.
+    const std::string message = messageOf(std::current_exception());
+    if (qApp == nullptr)
+      std::cerr << message << '\n';
+    else
+      showErrorBox(applicationTitle(programPath(argv[0])), QString::fromStdString(errorBoxText(message)));
   }
   return 0;
 }

@@ -1,12 +1,16 @@
 #include "ui/help_viewer.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QFile>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "core/control_table.h"
+#include "ui/control_builder.h"
+#include "ui/look.h"
 #include "ui/shell_texts.h"
 
 namespace sorbalem::ui {
@@ -41,8 +45,8 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), browser_(
 }
 
 QString HelpViewer::topicResource(const QString& helpFile, int context) {
-  if (programFileName(helpFile).compare(QStringLiteral("SORBALEM.HLP"), Qt::CaseInsensitive) != 0)
-    return {};
+  const QString shipped = programFileName(qText(kHelpFile));
+  if (programFileName(helpFile).compare(shipped, Qt::CaseInsensitive) != 0) return {};
   const QString resource = QStringLiteral(":/help/context-%1.html").arg(context);
   return QFile::exists(resource) ? resource : QString();
 }
@@ -63,14 +67,38 @@ void HelpViewer::showContext(const QString& helpFile, int context) {
     // The first time in the middle of the screen the program is on; after
     // that wherever the user has put it.
     placed_ = true;
-    const QWidget* active = QApplication::activeWindow();
-    const QScreen* screen = active != nullptr ? active->screen() : QGuiApplication::primaryScreen();
-    move(screen->availableGeometry().center() - rect().center());
+    move(screenForBoxes()->availableGeometry().center() - rect().center());
   }
   show();
   raise();
   activateWindow();
   emit contextShown(context);
+}
+
+HelpDesk::HelpDesk() { qApp->installEventFilter(this); }
+
+HelpDesk::~HelpDesk() { qApp->removeEventFilter(this); }
+
+HelpViewer& HelpDesk::viewer() {
+  if (!viewer_) viewer_ = std::make_unique<HelpViewer>();
+  return *viewer_;
+}
+
+void HelpDesk::requestHelp(const QWidget* focus) {
+  if (const int context = helpContextFor(focus); context != 0) viewer().showContext(helpFile_, context);
+}
+
+bool HelpDesk::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+    // A key goes first to the focused control; taking F1 there means it is
+    // answered once, from that control, however far the event would travel.
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+      requestHelp(static_cast<QWidget*>(watched));
+      return true;
+    }
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 }  // namespace sorbalem::ui

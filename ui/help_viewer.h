@@ -5,6 +5,7 @@
 // first non-zero one and opens that topic of the application's help file.
 
 #include <QWidget>
+#include <memory>
 
 class QTextBrowser;
 
@@ -17,7 +18,7 @@ void setHelpContext(QWidget* widget, int context);
 int helpContextFor(const QWidget* focus);
 
 // Shows help topics. Only one help file is known, the one shipped inside the
-// program; any path whose file name is SORBALEM.HLP (in any case) means it, so
+// program; any path with the file name of kHelpFile (in any case) means it, so
 // the name the application was given at start-up works unchanged.
 class HelpViewer : public QWidget {
   Q_OBJECT
@@ -42,6 +43,31 @@ class HelpViewer : public QWidget {
   QTextBrowser* browser_;
   int lastContext_ = 0;
   bool placed_ = false;
+};
+
+// The application's help: its help file, and F1 anywhere in the program,
+// answered once from the focused control. The viewer is made on the first F1:
+// a text browser costs a good part of start-up.
+class HelpDesk : public QObject {
+  Q_OBJECT
+
+ public:
+  HelpDesk();  // needs the QApplication; watches its key presses
+  ~HelpDesk() override;
+
+  void setHelpFile(const QString& helpFile) { helpFile_ = helpFile; }
+  const QString& helpFile() const { return helpFile_; }
+  HelpViewer& viewer();
+
+  // Opens the help topic of the focused control, if it has one.
+  void requestHelp(const QWidget* focus);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QString helpFile_;
+  std::unique_ptr<HelpViewer> viewer_;
 };
 
 }  // namespace sorbalem::ui

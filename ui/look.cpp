@@ -1,6 +1,8 @@
 #include "ui/look.h"
 
+#include <QApplication>
 #include <QColor>
+#include <QGuiApplication>
 #include <QPalette>
 #include <QWidget>
 
@@ -21,6 +23,11 @@ QFont designFont(int pixelHeight, bool bold) {
   font.setPixelSize(pixelHeight);
   font.setBold(bold);
   return font;
+}
+
+QScreen* screenForBoxes() {
+  if (QWidget* active = QApplication::activeWindow()) return active->screen();
+  return QGuiApplication::primaryScreen();
 }
 
 void setTextColour(QWidget* widget, Colour colour) {

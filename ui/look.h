@@ -1,23 +1,17 @@
 #pragma once
 
 // The look the windows were designed with: fonts by pixel height and the few
-// named text colours of the control tables.
+// named text colours of the control tables (sorbalem::Colour).
 
 #include <QFont>
 
+#include "core/control_table.h"
+
+class QScreen;
 class QWidget;
 
 namespace sorbalem::ui {
 
-enum class Colour {
-  Inherit,     // the parent's text colour
-  WindowText,  // the system's window text colour, which is what Inherit gives too
-  Black,
-  Blue,
-  Maroon,
-  Purple,
-  Red,
-};
 
 // The controls were placed for "MS Sans Serif", a narrow bitmap font that
 // Linux lacks. Qt's default here (DejaVu Sans) is much wider and pushes labels
@@ -34,6 +28,10 @@ QFont designFont(int pixelHeight, bool bold = false);
 inline constexpr Qt::WindowFlags kDialogFrame =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
+// Where boxes and the help viewer open: the screen of the active window, or
+// the primary screen when none is active.
+QScreen* screenForBoxes();
 
 // Sets the text colour of a label, field or button.
 void setTextColour(QWidget* widget, Colour colour);

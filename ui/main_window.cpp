@@ -10,19 +10,21 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/control_table.h"
 #include "ui/about_box.h"
-#include "ui/control_table.h"
+#include "ui/control_builder.h"
+#include "ui/desktop.h"
 #include "ui/help_viewer.h"
 #include "ui/look.h"
-#include "ui/shell.h"
 
 namespace sorbalem::ui {
 
 namespace {
 
-constexpr QPoint kDesignPosition(216, 111);
-constexpr QSize kDesignOuterSize(579, 394);  // frame included
-constexpr QRect kNotebookPlace(0, 8, 569, 345);
+const WindowDesign& kDesign = mainWindowDesign();
+const QSize kDesignOuterSize(kDesign.outerWidth, kDesign.outerHeight);  // frame included
+const QRect kNotebookPlace(kDesign.notebookLeft, kDesign.notebookTop, kDesign.notebookWidth,
+                           kDesign.notebookHeight);
 
 QString nameOf(Control control) { return qText(controlName(control)); }
 
@@ -36,32 +38,36 @@ class CompactTabStyle : public QProxyStyle {
 
 }  // namespace
 
-MainWindow::MainWindow(Shell& shell) : shell_(shell) {
+MainWindow::MainWindow(Desktop& desktop) : desktop_(desktop), runner_(desktop.boxes()) {
   setObjectName(QStringLiteral("Form1"));
-  setFont(designFont(11));
+  setFont(designFont(kDesign.fontHeight));
 
   buildNotebook();
-  QWidget* previous = notebook_;
-  for (QWidget* button : buildControls(windowButtons(), this)) {
+  QList<Focusable> buttons;
+  for (const ControlRow& row : windowButtons()) {
+    QWidget* button = buildControl(row, nameOf(row.id), this);
     button->raise();  // over the notebook's upper right corner
+    widgets_[static_cast<int>(row.id)] = button;
+    buttons.append({row.tabOrder, button});
+  }
+  QWidget* previous = notebook_;
+  for (QWidget* button : inTabOrder(buttons)) {
     setTabOrder(previous, button);
     previous = button;
   }
 
-  for (int i = 0; i < kControlCount; ++i) {
-    const auto control = static_cast<Control>(i);
-    controls_[i] = notebook_->findChild<QWidget*>(nameOf(control));
-    if (controls_[i] == nullptr)
-      throw std::logic_error("the window has no control " + std::string(controlName(control)));
+  for (int i = 0; i < static_cast<int>(widgets_.size()); ++i) {
+    if (widgets_[i] == nullptr)
+      throw std::logic_error("the window has no control " + controlName(static_cast<Control>(i)));
   }
-  pages_ = std::make_unique<Pages>(PageContext{*this, shell_, shell_.format()});
+  pages_ = std::make_unique<Pages>(PageContext{*this, desktop_.boxes(), desktop_.format()});
   connectControls();
 
-  setWindowTitle(QStringLiteral("Расчеты контурных катушек"));
+  setWindowTitle(qText(kDesign.caption));
   pages_->setStartTexts();
-  setHelpContext(this, 1);
+  setHelpContext(this, kDesign.helpContext);
 
-  move(kDesignPosition);
+  move(kDesign.left, kDesign.top);
   // The frame is not known before the window is on screen; fitOuterSize()
   // takes it off once it is.
   resize(kDesignOuterSize);
@@ -71,18 +77,19 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::buildNotebook() {
   notebook_ = new QTabWidget(this);
-  notebook_->setObjectName(QStringLiteral("TabbedNotebook1"));
+  notebook_->setObjectName(nameOf(Control::Notebook));
+  widgets_[static_cast<int>(Control::Notebook)] = notebook_;
   notebook_->setGeometry(kNotebookPlace);
-  notebook_->setFont(designFont(13));
+  notebook_->setFont(designFont(kDesign.notebookFontHeight));
   QTabBar* tabs = notebook_->tabBar();
-  tabs->setFont(designFont(11));
+  tabs->setFont(designFont(kDesign.tabFontHeight));
   setTextColour(tabs, Colour::Black);
   // All six tabs in one row must end before the exit button, which lies over
   // the notebook's upper right corner: a little less room beside each caption.
   auto* compact = new CompactTabStyle;
   compact->setParent(tabs);
   tabs->setStyle(compact);
-  setHelpContext(notebook_, 1);
+  setHelpContext(notebook_, kDesign.helpContext);
 
   QWidget* previous = notebook_;
   for (const PageRow& row : notebookPages()) {
@@ -94,7 +101,13 @@ void MainWindow::buildNotebook() {
     sheet->resize(kNotebookPlace.size());  // more than a page: the page clips it
     sheets_.append(sheet);
     notebook_->addTab(page, qText(row.caption));
-    for (QWidget* control : buildControls(row.controls, sheet)) {
+    QList<Focusable> focusable;
+    for (const ControlRow& control : row.controls) {
+      QWidget* widget = buildControl(control, nameOf(control.id), sheet);
+      widgets_[static_cast<int>(control.id)] = widget;
+      if (control.tabOrder != kNoTab) focusable.append({control.tabOrder, widget});
+    }
+    for (QWidget* control : inTabOrder(focusable)) {
       setTabOrder(previous, control);
       previous = control;
     }
@@ -110,14 +123,12 @@ void MainWindow::buildNotebook() {
 // been laid out, because how high the tabs are depends on the style.
 void MainWindow::placePages() {
   int shift = 0;
-  const QList<QPushButton*> overlaid = {findChild<QPushButton*>(QStringLiteral("Button5")),
-                                        findChild<QPushButton*>(QStringLiteral("Button11"))};
   for (const QWidget* sheet : sheets_) {
     for (QWidget* control : sheet->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       const QRect place(control->mapTo(this, QPoint(0, 0)), control->size());
-      for (const QPushButton* button : overlaid) {
-        if (place.intersects(button->geometry()))
-          shift = std::max(shift, button->geometry().bottom() + 1 - place.top());
+      for (const ControlRow& row : windowButtons()) {
+        const QRect button = widget(row.id)->geometry();
+        if (place.intersects(button)) shift = std::max(shift, button.bottom() + 1 - place.top());
       }
     }
   }
@@ -126,26 +137,29 @@ void MainWindow::placePages() {
 }
 
 void MainWindow::connectControls() {
-  for (QPushButton* button : findChildren<QPushButton*>()) {
-    if (const auto id = buttonFromName(button->objectName().toStdString()))
-      connect(button, &QPushButton::clicked, this, [this, b = *id] { click(b); });
-  }
-  for (int i = 0; i < kEditCount; ++i) {
-    const auto field = static_cast<Control>(i);
-    if (!Pages::hasChangeHandler(field)) continue;
-    // Every change of the text counts, typed, deleted, pasted or written.
-    connect(static_cast<QLineEdit*>(controls_[i]), &QLineEdit::textChanged, this,
-            [this, field] { shell_.run([&] { pages_->textChanged(field); }); });
-  }
+  auto connectRow = [this](const ControlRow& row) {
+    if (row.handler == Handler::None) return;
+    if (isButton(row.id)) {
+      connect(static_cast<QPushButton*>(widget(row.id)), &QPushButton::clicked, this,
+              [this, h = row.handler] { run(h); });
+    } else if (isEdit(row.id)) {
+      // Every change of the text counts, typed, deleted, pasted or written.
+      connect(static_cast<QLineEdit*>(widget(row.id)), &QLineEdit::textChanged, this,
+              [this, h = row.handler] { run(h); });
+    }
+  };
+  for (const PageRow& page : notebookPages())
+    for (const ControlRow& row : page.controls) connectRow(row);
+  for (const ControlRow& row : windowButtons()) connectRow(row);
 }
 
-void MainWindow::click(Button button) {
-  shell_.run([&] {
-    if (pages_->click(button)) return;
-    switch (button) {
-      case Button::Button2:
-      case Button::Button5: close(); break;
-      case Button::Button11:
+void MainWindow::run(Handler handler) {
+  runner_.run([&] {
+    if (pages_->run(handler)) return;
+    switch (handler) {
+      case Handler::Button2Click:
+      case Handler::Button5Click: close(); break;
+      case Handler::Button11Click:
         if (about_ != nullptr) about_->showModal();
         break;
       default: break;
@@ -154,13 +168,13 @@ void MainWindow::click(Button button) {
 }
 
 std::string MainWindow::text(Control control) const {
-  const QWidget* widget = controls_[static_cast<int>(control)];
+  const QWidget* widget = widgets_[static_cast<int>(control)];
   if (isEdit(control)) return static_cast<const QLineEdit*>(widget)->text().toStdString();
   return static_cast<const QLabel*>(widget)->text().toStdString();
 }
 
 void MainWindow::setText(Control control, const std::string& text) {
-  QWidget* widget = controls_[static_cast<int>(control)];
+  QWidget* widget = widgets_[static_cast<int>(control)];
   const QString value = QString::fromStdString(text);
   if (isEdit(control)) {
     auto* field = static_cast<QLineEdit*>(widget);

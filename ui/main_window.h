@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "core/controls.h"
+#include "core/event_runner.h"
 #include "core/pages/pages.h"
 
 class QTabWidget;
@@ -16,13 +17,13 @@ class QTabWidget;
 namespace sorbalem::ui {
 
 class AboutBox;
-class Shell;
+class Desktop;
 
 class MainWindow : public QWidget, public TextPort {
   Q_OBJECT
 
  public:
-  explicit MainWindow(Shell& shell);
+  explicit MainWindow(Desktop& desktop);
   ~MainWindow() override;
 
   // The About button shows this box; the window does not own it.
@@ -33,6 +34,7 @@ class MainWindow : public QWidget, public TextPort {
 
   Pages& pages() { return *pages_; }
   QTabWidget* notebook() const { return notebook_; }
+  QWidget* widget(Control control) const { return widgets_[static_cast<int>(control)]; }
 
  signals:
   // The window has been closed: the program ends.
@@ -45,14 +47,15 @@ class MainWindow : public QWidget, public TextPort {
  private:
   void buildNotebook();
   void connectControls();
-  void click(Button button);
+  void run(Handler handler);
   void placePages();
   void fitOuterSize();
 
-  Shell& shell_;
+  Desktop& desktop_;
+  EventRunner runner_;
   QTabWidget* notebook_ = nullptr;
   QList<QWidget*> sheets_;
-  std::array<QWidget*, kControlCount> controls_{};
+  std::array<QWidget*, static_cast<int>(Control::Notebook) + 1> widgets_{};
   std::unique_ptr<Pages> pages_;
   AboutBox* about_ = nullptr;
   QMargins fittedFrame_;

@@ -33,15 +33,10 @@ void showStopBox(const QString& objectName, const QString& caption, const QStrin
   box.exec();
 }
 
-QScreen* screenForBoxes() {
-  if (QWidget* active = QApplication::activeWindow()) return active->screen();
-  return QGuiApplication::primaryScreen();
-}
-
 }  // namespace
 
-void showErrorBox(const QString& title, const QString& message) {
-  showStopBox(QStringLiteral("ErrorBox"), title, errorBoxText(message));
+void showErrorBox(const QString& title, const QString& text) {
+  showStopBox(QStringLiteral("ErrorBox"), title, text);
 }
 
 void showMathErrorBox(const QString& caption, const QString& text) {
@@ -95,6 +90,19 @@ void showMissingInputBox(const QString& title, const QString& text) {
   const QRect screen = screenForBoxes()->geometry();
   box.move(screen.center() - QPoint(box.width() / 2, box.height() / 2));
   box.exec();
+}
+
+MessageBoxes::MessageBoxes(const QString& programPath)
+    : title_(applicationTitle(programPath)), fileName_(programFileName(programPath)) {}
+
+void MessageBoxes::showMessage(const std::string& text) {
+  showMissingInputBox(title_, QString::fromStdString(text));
+}
+
+void MessageBoxes::showError(const std::string& text) { showErrorBox(title_, QString::fromStdString(text)); }
+
+void MessageBoxes::showMathError(const std::string& text) {
+  showMathErrorBox(fileName_, QString::fromStdString(text));
 }
 
 }  // namespace sorbalem::ui

@@ -4,15 +4,18 @@
 
 #include <QDialog>
 #include <QString>
+#include <string>
+
+#include "core/controls.h"
 
 class QLabel;
 
 namespace sorbalem::ui {
 
 // An error that left a handler: stop icon, one "OK", captioned with the
-// application's title. `message` is the error's own text; the box adds the
-// closing full stop (errorBoxText). Modal for the whole application.
-void showErrorBox(const QString& title, const QString& message);
+// application's title, modal for the whole application. `text` is final,
+// the closing full stop included (errorBoxText).
+void showErrorBox(const QString& title, const QString& text);
 
 // What pow and sqrt report ("sqrt: DOMAIN error"): stop icon, one "OK",
 // captioned with the program file's name, modal for the whole application.
@@ -37,5 +40,23 @@ class MissingInputBox : public QDialog {
 };
 
 void showMissingInputBox(const QString& title, const QString& text);
+
+// The three boxes as the pages and the event runner ask for them: the error
+// and missing-input boxes captioned with the application's title, the math
+// box with the program file's name (both derived from the program's path).
+class MessageBoxes : public Dialogs {
+ public:
+  explicit MessageBoxes(const QString& programPath);
+
+  const QString& title() const { return title_; }
+
+  void showMessage(const std::string& text) override;
+  void showError(const std::string& text) override;
+  void showMathError(const std::string& text) override;
+
+ private:
+  QString title_;
+  QString fileName_;
+};
 
 }  // namespace sorbalem::ui

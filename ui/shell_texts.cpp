@@ -3,7 +3,6 @@
 #include <QLocale>
 #include <algorithm>
 
-#include "core/exceptions.h"
 
 namespace sorbalem::ui {
 
@@ -20,12 +19,6 @@ QString applicationTitle(const QString& programPath) {
   // The first character may take two UTF-16 units.
   const qsizetype first = name.at(0).isHighSurrogate() && name.size() > 1 ? 2 : 1;
   return name.left(first) + name.mid(first).toLower();
-}
-
-QString errorBoxText(const QString& message) {
-  // The rule lives with the messages in the core; in UTF-8 the last byte of
-  // any non-ASCII character lies above ".", as the character itself does.
-  return QString::fromStdString(sorbalem::errorBoxText(message.toStdString()));
 }
 
 std::string decimalSeparator(const QLocale& locale) {

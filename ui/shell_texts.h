@@ -1,7 +1,7 @@
 #pragma once
 
 // The texts the application derives by fixed rules: its title, its file name,
-// the error box's text and the decimal separator.
+// and the decimal separator.
 
 #include <QString>
 #include <string>
@@ -21,13 +21,6 @@ QString applicationTitle(const QString& programPath);
 // The program file's name with its extension: the part after the last "/" or "\".
 //   "C:\Tools\TANK.EXE" -> "TANK.EXE"
 QString programFileName(const QString& programPath);
-
-// The error box shows a message with a closing full stop, unless it is empty
-// or its last character is "." or below it (" ", "!", ",", "-").
-//   "Floating point division by zero" -> "Floating point division by zero."
-//   "Ends with a stop."               -> "Ends with a stop."
-//   "Wait!"                           -> "Wait!"
-QString errorBoxText(const QString& message);
 
 // The locale's decimal separator as one character in UTF-8; "." when the
 // locale gives none.

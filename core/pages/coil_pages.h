@@ -10,53 +10,53 @@ namespace sorbalem {
 // "Катушка 1": turns of a single-layer coil.
 class SingleLayerCoilPage {
  public:
-  explicit SingleLayerCoilPage(PageContext context) : c_(context) {}
+  explicit SingleLayerCoilPage(PageContext context) : context_(context) {}
   void Button6Click();
   void Edit4Change();
   void Edit5Change();
 
  private:
-  PageContext c_;
+  PageContext context_;
 };
 
 // "Катушка 2": turns of a multi-layer coil between cheeks.
 class MultiLayerCoilPage {
  public:
-  explicit MultiLayerCoilPage(PageContext context) : c_(context) {}
+  explicit MultiLayerCoilPage(PageContext context) : context_(context) {}
   void Button7Click();
 
  private:
-  PageContext c_;
+  PageContext context_;
 };
 
 // "Катушка 3": turns of a toroidal coil.
 class ToroidTurnsPage {
  public:
-  explicit ToroidTurnsPage(PageContext context) : c_(context) {}
+  explicit ToroidTurnsPage(PageContext context) : context_(context) {}
   void Button8Click();
 
  private:
-  PageContext c_;
+  PageContext context_;
 };
 
 // "Катушка 4": inductance of a toroidal coil.
 class ToroidInductancePage {
  public:
-  explicit ToroidInductancePage(PageContext context) : c_(context) {}
+  explicit ToroidInductancePage(PageContext context) : context_(context) {}
   void Button9Click();
 
  private:
-  PageContext c_;
+  PageContext context_;
 };
 
 // "Конденсатор": range of a tuning capacitor network.
 class TuningCapacitorPage {
  public:
-  explicit TuningCapacitorPage(PageContext context) : c_(context) {}
+  explicit TuningCapacitorPage(PageContext context) : context_(context) {}
   void Button10Click();
 
  private:
-  PageContext c_;
+  PageContext context_;
 };
 
 }  // namespace sorbalem

@@ -1,77 +1,70 @@
 #include "core/pages/inductance_page.h"
 
 namespace sorbalem {
-namespace {
 
-constexpr const char* kResults = "Результаты расчета";
-constexpr const char* kLcPrefix = "Вспомогательная величина LC =";  // Latin L and C
-
-}  // namespace
+using enum Control;
 
 void InductancePage::Button1Click() {
-  if (c_.isEmpty(Control::Edit1)) {
-    c_.dialogs.showMessage("Введите недостающую величину - частоту");
-    return;
-  }
+  if (!context_.allFilled(*factsOf(Handler::Button1Click))) return;
   // The inductance field only chooses the calculation; its text is never read as a number.
-  if (c_.isEmpty(Control::Edit24))
+  if (context_.isEmpty(Edit24))
     calculateInductance();
   else
     calculateCapacitance();
 }
 
 void InductancePage::calculateInductance() {
-  const Ext frequency = c_.quantity(Control::Edit1);
+  const Ext frequency = context_.quantity(Edit1);
   fpu::storeInto(lcProduct_, CalcLcProduct(frequency));
-  const Ext capacitance = c_.quantity(Control::Edit2);
+  const Ext capacitance = context_.quantity(Edit2);
   fpu::storeInto(inductance_, CalcInductance(lcProduct_, capacitance));
   // A store that overflowed above is reported by the first rendering below,
   // after the heading is already written.
-  c_.write(Control::Label5, kResults);
-  c_.write(Control::Label6, "Величина индуктивности = " + c_.general(inductance_, 5, 2) + "  мкГн");
-  c_.write(Control::Label7, "Результаты расчета устраивают? (Да/Нет)");
-  c_.write(Control::Label9, kLcPrefix + c_.general(lcProduct_, 5, 2));
-  c_.write(Control::Edit24, FloatToStr(inductance_, c_.format));
+  context_.show(texts::kResults);
+  context_.show(texts::kInductance, inductance_);
+  context_.show(texts::kAcceptQuestion);
+  context_.show(texts::kLcProduct, lcProduct_);
+  context_.show(texts::kInductanceField, inductance_);
 }
 
 void InductancePage::calculateCapacitance() {
-  c_.write(Control::Label50, "Индуктивность катушки, мкГн");
-  const Ext frequency = c_.quantity(Control::Edit1);
-  const float lc = CalcLcProduct(frequency);
-  const float capacitance = CalcCapacitance(lc, inductance_);
+  context_.show(texts::kInductanceCaption);
+  const Ext frequency = context_.quantity(Edit1);
+  const Single lc = CalcLcProduct(frequency);
+  const Single capacitance = CalcCapacitance(lc, inductance_);
   // Recomputed from the capacitance, so it may differ from the stored
   // inductance in the last bit.
-  const float recomputed = CalcInductance(lc, capacitance);
-  c_.write(Control::Edit24, FloatToStr(recomputed, c_.format));
-  c_.write(Control::Label5, kResults);
-  c_.write(Control::Label6, "Величина емкости конденсатора = " + c_.general(capacitance, 5, 2) + "  пф");
-  c_.write(Control::Label9, kLcPrefix + c_.general(lc, 5, 2));
+  const Single recomputed = CalcInductance(lc, capacitance);
+  context_.show(texts::kInductanceField, recomputed);
+  context_.show(texts::kResults);
+  context_.show(texts::kCapacitance, capacitance);
+  context_.show(texts::kLcProduct, lc);
 }
 
+// The stored inductance goes to the coil pages as the text of a double: the
+// single widened exactly, to 15 digits.
 void InductancePage::Button3Click() {
-  c_.write(Control::Label8, "Расчет выполнен");
-  const std::string text = TextOfDouble(inductance_, c_.format);
-  c_.write(Control::Edit3, text);
-  c_.write(Control::Edit6, text);
-  c_.write(Control::Edit10, text);
+  context_.show(texts::kAccepted);
+  context_.show(texts::kCoilPage1Inductance, static_cast<double>(inductance_));
+  context_.show(texts::kCoilPage2Inductance, static_cast<double>(inductance_));
+  context_.show(texts::kCoilPage3Inductance, static_cast<double>(inductance_));
 }
 
 void InductancePage::Button4Click() {
-  for (Control label : {Control::Label4, Control::Label5, Control::Label6, Control::Label8, Control::Label9})
-    c_.write(label, "");
-  c_.write(Control::Label7, "Введите новую величину емкости ");
+  for (Control label : {Label4, Label5, Label6, Label8, Label9}) context_.ui.setText(label, "");
+  context_.show(texts::kNewCapacitance);
 }
 
-void InductancePage::Edit2Change() { c_.write(Control::Label4, "Нажмите клавишу<Выполнить расчет>"); }
+void InductancePage::Edit2Change() { context_.show(texts::kPressCalculate); }
 
 void InductancePage::Button13Click() {
   rememberedLc_ = lcProduct_;
-  c_.write(Control::Edit25, TextOfDouble(inductance_, c_.format));
+  context_.show(texts::kRememberedInductance, static_cast<double>(inductance_));
 }
 
 void InductancePage::Button12Click() {
-  const float capacitance = CalcCapacitance(rememberedLc_, inductance_);
-  c_.write(Control::Label6, " Величина емкости = " + c_.general(capacitance, 5, 2) + " пФ");
+  const Single capacitance = CalcCapacitance(rememberedLc_, inductance_);
+  context_.show(texts::kRememberedCapacitance, capacitance);
 }
 
 }  // namespace sorbalem

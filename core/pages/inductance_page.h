@@ -9,7 +9,7 @@ namespace sorbalem {
 // The only page that keeps values between events.
 class InductancePage {
  public:
-  explicit InductancePage(PageContext context) : c_(context) {}
+  explicit InductancePage(PageContext context) : context_(context) {}
 
   void Button1Click();   // "Выполнить расчет"
   void Button3Click();   // "Да"
@@ -26,7 +26,7 @@ class InductancePage {
   void calculateInductance();
   void calculateCapacitance();
 
-  PageContext c_;
+  PageContext context_;
   float lcProduct_ = 0;     // µH·pF, from the last inductance calculation
   float inductance_ = 0;    // µH
   float rememberedLc_ = 0;  // µH·pF, kept by "Запомнить индуктивность"

@@ -3,7 +3,7 @@
 namespace sorbalem {
 
 Pages::Pages(PageContext context)
-    : c_(context),
+    : context_(context),
       inductance_(context),
       singleLayer_(context),
       multiLayer_(context),
@@ -12,45 +12,31 @@ Pages::Pages(PageContext context)
       tuningCapacitor_(context) {}
 
 void Pages::setStartTexts() {
-  using C = Control;
-  c_.write(C::Label4, "");
-  c_.write(C::Label5, "Для справки нажимать <F1>");
-  for (C label : {C::Label6, C::Label7, C::Label8, C::Label9, C::Label13, C::Label15, C::Label16,
-                  C::Label22, C::Label23, C::Label32, C::Label33, C::Label40, C::Label41,
-                  C::Label47, C::Label48, C::Label49, C::Label50})
-    c_.write(label, "");
+  for (const ShownText& text : startTexts()) context_.show(text);
 }
 
-bool Pages::click(Button button) {
-  switch (button) {
-    case Button::Button1: inductance_.Button1Click(); return true;
-    case Button::Button3: inductance_.Button3Click(); return true;
-    case Button::Button4: inductance_.Button4Click(); return true;
-    case Button::Button12: inductance_.Button12Click(); return true;
-    case Button::Button13: inductance_.Button13Click(); return true;
-    case Button::Button6: singleLayer_.Button6Click(); return true;
-    case Button::Button7: multiLayer_.Button7Click(); return true;
-    case Button::Button8: toroidTurns_.Button8Click(); return true;
-    case Button::Button9: toroidInductance_.Button9Click(); return true;
-    case Button::Button10: tuningCapacitor_.Button10Click(); return true;
-    case Button::Button2:
-    case Button::Button5:
-    case Button::Button11: return false;
+bool Pages::run(Handler handler) {
+  switch (handler) {
+    case Handler::Button1Click: inductance_.Button1Click(); return true;
+    case Handler::Button3Click: inductance_.Button3Click(); return true;
+    case Handler::Button4Click: inductance_.Button4Click(); return true;
+    case Handler::Button12Click: inductance_.Button12Click(); return true;
+    case Handler::Button13Click: inductance_.Button13Click(); return true;
+    case Handler::Edit2Change: inductance_.Edit2Change(); return true;
+    case Handler::Button6Click: singleLayer_.Button6Click(); return true;
+    case Handler::Edit4Change: singleLayer_.Edit4Change(); return true;
+    case Handler::Edit5Change: singleLayer_.Edit5Change(); return true;
+    case Handler::Button7Click: multiLayer_.Button7Click(); return true;
+    case Handler::Button8Click: toroidTurns_.Button8Click(); return true;
+    case Handler::Button9Click: toroidInductance_.Button9Click(); return true;
+    case Handler::Button10Click: tuningCapacitor_.Button10Click(); return true;
+    case Handler::None:
+    case Handler::Button2Click:
+    case Handler::Button5Click:
+    case Handler::Button11Click:
+    case Handler::CloseAbout: return false;
   }
   return false;
-}
-
-bool Pages::hasChangeHandler(Control field) {
-  return field == Control::Edit2 || field == Control::Edit4 || field == Control::Edit5;
-}
-
-void Pages::textChanged(Control field) {
-  switch (field) {
-    case Control::Edit2: inductance_.Edit2Change(); break;
-    case Control::Edit4: singleLayer_.Edit4Change(); break;
-    case Control::Edit5: singleLayer_.Edit5Change(); break;
-    default: break;
-  }
 }
 
 }  // namespace sorbalem

@@ -1,7 +1,7 @@
 #pragma once
 
-// The six pages of the notebook together, as the window and the replay tool
-// drive them: a click by button, a text change by field.
+// The six pages of the notebook together, as the window and everything
+// without a window drive them: a handler by its id from the control table.
 
 #include "core/pages/coil_pages.h"
 #include "core/pages/inductance_page.h"
@@ -16,19 +16,14 @@ class Pages {
   // set them (Label4 … Label49, then Label50).
   void setStartTexts();
 
-  // Runs the page handler of a calculation button. Returns false for the
-  // buttons that belong to the window (Button2, Button5, Button11) and does
-  // nothing for them. Exceptions of the calculation escape.
-  bool click(Button button);
-
-  // Runs the change handler of a field, if it has one (Edit2, Edit4, Edit5).
-  void textChanged(Control field);
-  static bool hasChangeHandler(Control field);
+  // Runs a page handler. Returns false, doing nothing, for the window's own
+  // handlers (exit, About) and for None. Exceptions of the calculation escape.
+  bool run(Handler handler);
 
   const InductancePage& inductance() const { return inductance_; }
 
  private:
-  PageContext c_;
+  PageContext context_;
   InductancePage inductance_;
   SingleLayerCoilPage singleLayer_;
   MultiLayerCoilPage multiLayer_;

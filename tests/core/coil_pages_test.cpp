@@ -12,12 +12,12 @@ namespace sorbalem::testing {
 namespace {
 
 using C = Control;
-using B = Button;
+using B = Control;
 
 class CoilPagesTest : public PageFixture {
  protected:
   // A field text as the pages read it (long digit strings round step by step).
-  Extended read(const char* t) const { return StrToFloat(t, format); }
+  Extended read(const char* t) const { return StrToFloat(t, window.format()); }
   void fill(std::initializer_list<std::pair<C, const char*>> fields) {
     for (const auto& [field, value] : fields) type(field, value);
   }
@@ -39,11 +39,13 @@ TEST_F(CoilPagesTest, SingleLayerWorkedResults) {
       {"10000", "10", "100", 3232.64599609375f, "3.23E3"},
       {"0", "20", "30", 0.0f, "0"},
       {"10", "-20", "30", static_cast<float>(std::sqrt(525.0L)), "22.9"},
+      // D² · 0.02 lies at a rounding edge of q: 0.02 must be the double.
+      {"10", "20.000112652461361", "30", 31.224834442138672f, "31.2"},
   };
   for (const TurnsCase& c : cases) {
     SCOPED_TRACE(c.shown);
     EXPECT_EQ(CalcSingleLayerTurns(read(c.l), read(c.d),
-                                   read(c.len)),
+                                   read(c.len)).value(),
               c.turns);
     fill({{C::Edit3, c.l}, {C::Edit4, c.d}, {C::Edit5, c.len}});
     click(B::Button6);
@@ -66,13 +68,15 @@ TEST_F(CoilPagesTest, MultiLayerWorkedResults) {
       {"2000", "15", "10", "10", 435.889892578125f, "436"},
       {"100000", "20", "20", "15", 3184.4853515625f, "3.18E3"},
       {"50", "5", "5", "0", 106.77078247070312f, "107"},
+      // m lies at a rounding edge: 1.3 must be the double.
+      {"100", "10.00625", "10", "5", 141.1300048828125f, "141"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);
     fill({{C::Edit6, c.l}, {C::Edit7, c.d}, {C::Edit8, c.b}, {C::Edit9, c.t}});
     click(B::Button7);
     EXPECT_EQ(CalcMultiLayerTurns(read(c.l), read(c.d),
-                                  read(c.b), read(c.t)),
+                                  read(c.b), read(c.t)).value(),
               c.turns);
     EXPECT_EQ(text(C::Label22), "Результат расчета");
     EXPECT_EQ(text(C::Label23), std::string("Число витков катушки = ") + c.shown + " витков");
@@ -105,7 +109,7 @@ TEST_F(CoilPagesTest, ToroidTurnsWorkedResults) {
     click(B::Button8);
     EXPECT_EQ(CalcToroidTurns(read(c.first), read(c.outer),
                                 read(c.inner), read(c.thick),
-                                read(c.mu)),
+                                read(c.mu)).value(),
                 c.value);
     EXPECT_EQ(text(C::Label32), "Результат расчета");
     EXPECT_EQ(text(C::Label33), std::string("Число витков катушки = ") + c.shown + " витков");
@@ -137,7 +141,7 @@ TEST_F(CoilPagesTest, ToroidInductanceWorkedResults) {
     click(B::Button9);
     EXPECT_EQ(CalcToroidInductance(read(c.first), read(c.outer),
                                    read(c.inner), read(c.thick),
-                                   read(c.mu)),
+                                   read(c.mu)).value(),
               c.value);
     EXPECT_EQ(text(C::Label40), "Результат расчета");
     EXPECT_EQ(text(C::Label41), std::string("Индуктивность катушки = ") + c.shown + " мкГн");
@@ -166,8 +170,8 @@ TEST_F(CoilPagesTest, TuningCapacitorWorkedResults) {
     click(B::Button10);
     const TuningRange range = CalcTuningRange(read(c.c1min), read(c.c1max),
                                               read(c.c2), read(c.c3));
-    EXPECT_EQ(range.minimum, c.min);
-    EXPECT_EQ(range.maximum, c.max);
+    EXPECT_EQ(range.minimum.value(), c.min);
+    EXPECT_EQ(range.maximum.value(), c.max);
     EXPECT_EQ(text(C::Label47), "Результат расчета");
     EXPECT_EQ(text(C::Label48), std::string("Емкость С0min  =  ") + c.shownMin + " пф");
     EXPECT_EQ(text(C::Label49), std::string("Емкость С0max  =  ") + c.shownMax + " пф");
@@ -199,7 +203,7 @@ TEST_F(CoilPagesTest, EmptinessIsCheckedFirstAndOnlyWhereItShouldBe) {
 // Every handler's fields: which are checked for emptiness, and in which order
 // they are first converted. The first text that fails is the one the error names.
 struct HandlerFields {
-  Button button;
+  Control button;
   std::vector<C> checked;
   std::vector<C> conversionOrder;
 };
@@ -252,7 +256,7 @@ TEST_F(CoilPagesTest, EveryHandlerConvertsInItsOwnOrder) {
 
 TEST_F(CoilPagesTest, FirstFailingConversionNamesItsText) {
   struct Case {
-    Button button;
+    Control button;
     std::vector<std::pair<C, const char*>> fields;
     const char* named;
   };
@@ -275,7 +279,7 @@ TEST_F(CoilPagesTest, FirstFailingConversionNamesItsText) {
 
 TEST_F(CoilPagesTest, TrapsLeaveThePreviousResult) {
   struct Case {
-    Button button;
+    Control button;
     std::vector<std::pair<C, const char*>> fields;
     const char* box;
   };

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/event_runner.h"
 #include "core/exceptions.h"
 #include "core/number_text.h"
 
@@ -64,9 +65,9 @@ TEST_F(FpuTest, InvalidOperationsAndQuietSpecials) {
 }
 
 TEST_F(FpuTest, StoresRoundAndOverflowSilentlyUntilTheNextStep) {
-  EXPECT_EQ(fpu::toSingle(1e-50L), 0.0f);
-  EXPECT_EQ(fpu::toSingle(kInf), std::numeric_limits<float>::infinity());
-  EXPECT_EQ(fpu::toSingle(16777217.0L), 16777216.0f);  // tie to even
+  EXPECT_EQ(fpu::toSingle(1e-50L).value(), 0.0f);
+  EXPECT_EQ(fpu::toSingle(kInf).value(), std::numeric_limits<float>::infinity());
+  EXPECT_EQ(fpu::toSingle(16777217.0L).value(), 16777216.0f);  // tie to even
   EXPECT_EQ(fpu::pendingTrap(), fpu::PendingTrap::None);
 
   float kept = 42;
@@ -99,7 +100,7 @@ TEST_F(FpuTest, StoresRoundOnceToNearestEven) {
   };
   for (const SingleCase& c : singles) {
     SCOPED_TRACE(static_cast<double>(c.value));
-    const float stored = fpu::toSingle(c.value);
+    const float stored = fpu::toSingle(c.value).value();
     EXPECT_EQ(std::memcmp(&stored, &c.stored, sizeof stored), 0) << stored << " != " << c.stored;
   }
   struct DoubleCase {
@@ -184,7 +185,7 @@ TEST_F(FpuTest, SqrtAndItsDomain) {
 
   const Extended root = fpu::sqrt(-1);
   EXPECT_TRUE(std::isnan(root));
-  EXPECT_EQ(FloatToStr(fpu::toSingle(fpu::multiply(root, 2)), FormatSettings{}), "NAN");
+  EXPECT_EQ(FloatToStr(fpu::toSingle(fpu::multiply(root, 2)).value(), FormatSettings{}), "NAN");
   EXPECT_TRUE(std::isnan(fpu::sqrt(-std::numeric_limits<double>::infinity())));
   EXPECT_EQ(boxes, std::vector<std::string>(2, "sqrt: DOMAIN error"));
 }

@@ -7,7 +7,7 @@ namespace sorbalem::testing {
 namespace {
 
 using C = Control;
-using B = Button;
+using B = Control;
 
 class InductancePageTest : public PageFixture {
  protected:
@@ -16,7 +16,7 @@ class InductancePageTest : public PageFixture {
     type(C::Edit2, c);
     click(B::Button1);
   }
-  const InductancePage& page() const { return pages.inductance(); }
+  const InductancePage& page() const { return window.inductance(); }
 };
 
 TEST_F(InductancePageTest, StartTexts) {
@@ -228,7 +228,7 @@ TEST_F(InductancePageTest, SignsAreNotTested) {
 }
 
 TEST_F(InductancePageTest, CommaSeparatorReadsAndWrites) {
-  format.decimalSeparator = ",";
+  window.setSeparator(",");
   inductance("3,5", "100");
   EXPECT_EQ(text(C::Label6), "Величина индуктивности = 20,638  мкГн");
   EXPECT_EQ(text(C::Edit24), "20,6375503540039");

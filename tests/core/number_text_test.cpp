@@ -117,6 +117,8 @@ TEST(StrToFloat, LongDigitStringsRoundAtEveryStep) {
   // Digits beyond the extended range fail even when the exponent would bring
   // the value back.
   EXPECT_THROW(StrToFloat(std::string(4940, '9') + "E-4000", kPoint), EConvertError);
+  // ... and even when the scaling would take it below the range, to 0.
+  EXPECT_THROW(StrToFloat("." + std::string(5200, '9'), kPoint), EConvertError);
 }
 
 struct RenderCase {

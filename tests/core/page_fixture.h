@@ -1,51 +1,50 @@
 #pragma once
 
-// A window without a window: texts in an array, boxes in a list, and the
-// application's handling around every event.
+// The pages in a window without a window, and what each event showed.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
 #include <vector>
 
-#include "core/exceptions.h"
-#include "core/pages/pages.h"
+#include "core/window_model.h"
 
 namespace sorbalem::testing {
 
-class PageFixture : public ::testing::Test, protected TextPort, protected Dialogs {
+class PageFixture : public ::testing::Test {
  protected:
-  PageFixture() { pages.setStartTexts(); }
   ~PageFixture() override { fpu::reset(); }
 
-  std::string text(Control c) const override { return texts[static_cast<int>(c)]; }
-  void setText(Control c, const std::string& t) override { texts[static_cast<int>(c)] = t; }
-  void showMessage(const std::string& t) override { boxes.push_back("message: " + t); }
-
+  std::string text(Control c) const { return window.text(c); }
+  void setText(Control c, const std::string& t) { window.put(c, t); }
   // Typing: the field's text changes and its change handler, if any, runs.
   void type(Control field, const std::string& t) {
-    if (t == text(field)) return;
-    setText(field, t);
-    if (Pages::hasChangeHandler(field)) pages.textChanged(field);
+    window.type(field, t);
+    collect();
   }
-
   // A click as the application runs it: an escaping error goes to the error box.
-  void click(Button b) {
-    fpu::ScopedMathErrorReporter math([this](const std::string& t) { boxes.push_back("math: " + t); });
-    try {
-      pages.click(b);
-    } catch (const Exception& e) {
-      boxes.push_back("error: " + errorBoxText(e.message()));
-    }
-    fpu::reset();
+  void click(Control button) {
+    window.click(button);
+    collect();
   }
 
-  std::vector<std::string> takeBoxes() { return std::exchange(boxes, {}); }
+  // The boxes shown so far, as "error: …", "message: …" or "math: …".
+  std::vector<std::string> takeBoxes() {
+    collect();
+    return std::exchange(boxes, {});
+  }
 
-  std::array<std::string, kControlCount> texts{};
+  WindowModel window;
+  const std::array<std::string, kTextControlCount>& texts = window.texts();
   std::vector<std::string> boxes;
-  FormatSettings format;
-  Pages pages{PageContext{*this, *this, format}};
+
+ private:
+  void collect() {
+    for (const Step& step : window.takeSteps()) {
+      if (step.kind != Step::Box) continue;
+      const char* kind = step.box == BoxKind::Error ? "error: " : step.box == BoxKind::Message ? "message: " : "math: ";
+      boxes.push_back(kind + step.text);
+    }
+  }
 };
 
 inline const char* const kDivisionByZero = "error: Floating point division by zero.";

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QTest>
 
+#include "core/event_runner.h"
 #include "ui/help_viewer.h"
 #include "ui/shell_texts.h"
 
@@ -52,7 +53,7 @@ class ShellTextsTest : public QObject {
   void errorBoxFullStop() {
     QFETCH(QString, message);
     QFETCH(QString, shown);
-    QCOMPARE(errorBoxText(message), shown);
+    QCOMPARE(QString::fromStdString(sorbalem::errorBoxText(message.toStdString())), shown);
   }
 
   void decimalSeparatorFromLocale_data() {

@@ -19,13 +19,15 @@
 #include <memory>
 
 #include "ui/about_box.h"
-#include "ui/control_table.h"
+#include "core/control_table.h"
+#include "ui/control_builder.h"
 #include "ui/help_viewer.h"
 #include "ui/main_window.h"
 #include "ui/message_boxes.h"
-#include "ui/shell.h"
+#include "ui/desktop.h"
 #include "ui/svg_picture.h"
 
+using namespace sorbalem;
 using namespace sorbalem::ui;
 
 namespace {
@@ -105,7 +107,7 @@ class WindowTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<Shell> shell_;
+  std::unique_ptr<Desktop> desktop_;
   std::unique_ptr<MainWindow> window_;
   std::unique_ptr<AboutBox> about_;
 
@@ -133,9 +135,8 @@ class WindowTest : public QObject {
 
  private slots:
   void init() {
-    shell_ = std::make_unique<Shell>(kProgramPath);
-    shell_->setHelpFile(QStringLiteral("I:\\sorbalem\\SORBALEM.HLP"));
-    window_ = std::make_unique<MainWindow>(*shell_);
+    desktop_ = std::make_unique<Desktop>(kProgramPath);
+    window_ = std::make_unique<MainWindow>(*desktop_);
     about_ = std::make_unique<AboutBox>();
     window_->setAboutBox(about_.get());
     window_->show();
@@ -145,7 +146,7 @@ class WindowTest : public QObject {
   void cleanup() {
     about_.reset();
     window_.reset();
-    shell_.reset();
+    desktop_.reset();
   }
 
   void startState() {
@@ -208,12 +209,12 @@ class WindowTest : public QObject {
       const QWidget* pageWidget = notebook->widget(page);
       const QRect pageArea(pageWidget->mapTo(window_.get(), QPoint(0, 0)), pageWidget->size());
       for (const ControlRow& row : notebookPages()[page].controls) {
-        const QString name = qText(row.name);
+        const QString name = qText(controlName(row.id));
         QWidget* control = window_->findChild<QWidget*>(name);
         QVERIFY2(control != nullptr && pageWidget->isAncestorOf(control), qPrintable(name));
         QCOMPARE(control->pos(), QPoint(row.left, row.top));
-        if (row.kind != Kind::Label) QCOMPARE(control->size(), QSize(row.width, row.height));
-        if (row.kind == Kind::Picture)
+        if (row.kind != RowKind::Label) QCOMPARE(control->size(), QSize(row.width, row.height));
+        if (row.kind == RowKind::Picture)
           QCOMPARE(static_cast<SvgPicture*>(control)->pictureSize(), pictures[pictureIndex++]);
         const QRect place(control->mapTo(window_.get(), QPoint(0, 0)), control->size());
         QVERIFY2(pageArea.contains(place), qPrintable(name));  // nothing cut off
@@ -398,18 +399,18 @@ class WindowTest : public QObject {
     QFETCH(QString, focus);
     QFETCH(int, context);
     showPage(page);
-    QSignalSpy shown(&shell_->helpViewer(), &HelpViewer::contextShown);
+    QSignalSpy shown(&desktop_->help().viewer(), &HelpViewer::contextShown);
     QWidget* target = focus.isEmpty() ? static_cast<QWidget*>(tabs()) : find<QWidget>(focus);
     target->setFocus();
     QTest::keyClick(target, Qt::Key_F1);
     QCOMPARE(shown.count(), 1);
     QCOMPARE(shown[0][0].toInt(), context);
-    QCOMPARE(shell_->helpViewer().currentSource(), QStringLiteral("qrc:/help/context-%1.html").arg(context));
-    QVERIFY(shell_->helpViewer().isVisible());
+    QCOMPARE(desktop_->help().viewer().currentSource(), QStringLiteral("qrc:/help/context-%1.html").arg(context));
+    QVERIFY(desktop_->help().viewer().isVisible());
   }
 
   void noHelpInAboutBox() {
-    QSignalSpy shown(&shell_->helpViewer(), &HelpViewer::contextShown);
+    QSignalSpy shown(&desktop_->help().viewer(), &HelpViewer::contextShown);
     const QList<SeenBox> boxes = answerBoxes([&] { press("Button11"); }, CloseBy::Enter, [&](QWidget* box) {
       QTest::keyClick(box->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::Key_F1);
     });

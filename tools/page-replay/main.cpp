@@ -3,11 +3,11 @@
 #include <iostream>
 #include <string>
 
-#include "tools/page-replay/replay.h"
+#include "replay.h"
 
 int main() {
   std::ios::sync_with_stdio(false);
-  sorbalem::replay::Session shared;
+  sorbalem::WindowModel shared;
   std::string line;
   while (std::getline(std::cin, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();

@@ -1,0 +1,30 @@
+#include "core/window_model.h"
+
+namespace sorbalem {
+
+WindowModel::WindowModel() : pages_(PageContext{*this, *this, format_}) {
+  pages_.setStartTexts();
+  steps_.clear();
+}
+
+void WindowModel::setText(Control control, const std::string& text) {
+  texts_[textIndex(control)] = text;
+  steps_.push_back({Step::Write, control, {}, text});
+}
+
+void WindowModel::type(Control field, const std::string& text) {
+  if (!isEdit(field) || texts_[textIndex(field)] == text) return;
+  texts_[textIndex(field)] = text;
+  run(rowOf(field).handler);
+}
+
+void WindowModel::click(Control button) {
+  if (isButton(button)) run(rowOf(button).handler);
+}
+
+void WindowModel::run(Handler handler) {
+  if (handler == Handler::None) return;
+  runner_.run([&] { pages_.run(handler); });
+}
+
+}  // namespace sorbalem

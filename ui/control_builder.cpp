@@ -1,0 +1,65 @@
+#include "ui/control_builder.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+
+#include "ui/look.h"
+#include "ui/svg_picture.h"
+
+namespace sorbalem::ui {
+
+QString qText(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QWidget* buildWidget(RowKind kind, const QString& name, const QString& text, QWidget* parent) {
+  QWidget* widget = nullptr;
+  switch (kind) {
+    case RowKind::Label: {
+      auto* label = new QLabel(parent);
+      // Plain text always: "<F1>" and "<Выполнить расчет>" are not markup.
+      label->setTextFormat(Qt::PlainText);
+      label->setText(text);
+      widget = label;
+      break;
+    }
+    case RowKind::Edit: widget = new QLineEdit(parent); break;
+    case RowKind::Button: widget = new QPushButton(text, parent); break;
+    // A picture row names its drawing, compiled in under :/drawings/.
+    case RowKind::Picture: widget = new SvgPicture(QStringLiteral(":/drawings/") + text, parent); break;
+    case RowKind::Bevel: {
+      auto* frame = new QFrame(parent);
+      frame->setFrameShape(QFrame::Box);
+      frame->setFrameShadow(QFrame::Sunken);
+      widget = frame;
+      break;
+    }
+  }
+  widget->setObjectName(name);
+  return widget;
+}
+
+void placeWidget(QWidget* widget, int left, int top, int width, int height, int fontHeight, bool bold,
+                 Colour colour, bool isLabel) {
+  widget->setGeometry(left, top, width, height);
+  if (fontHeight != kInherit || bold) {
+    QFont font = fontHeight != kInherit ? designFont(fontHeight, bold) : widget->parentWidget()->font();
+    font.setBold(bold);
+    widget->setFont(font);
+  }
+  setTextColour(widget, colour);
+  if (isLabel) widget->adjustSize();
+}
+
+QList<QWidget*> inTabOrder(QList<Focusable> focusable) {
+  std::stable_sort(focusable.begin(), focusable.end(),
+                   [](const Focusable& a, const Focusable& b) { return a.tabOrder < b.tabOrder; });
+  QList<QWidget*> ordered;
+  for (const Focusable& f : focusable) ordered.append(f.widget);
+  return ordered;
+}
+
+}  // namespace sorbalem::ui

@@ -1,0 +1,41 @@
+#pragma once
+
+// Turns rows of the core's control tables into widgets at their design
+// places, with their texts, fonts and colours. A label is then sized to its
+// text, as labels size themselves.
+
+#include <QList>
+#include <QString>
+#include <span>
+#include <string_view>
+
+#include "core/control_table.h"
+
+class QWidget;
+
+namespace sorbalem::ui {
+
+QString qText(std::string_view utf8);
+
+QWidget* buildWidget(RowKind kind, const QString& name, const QString& text, QWidget* parent);
+void placeWidget(QWidget* widget, int left, int top, int width, int height, int fontHeight, bool bold,
+                 Colour colour, bool isLabel);
+
+// Creates the control of `row` as a child of `parent`; its object name is
+// the control's name.
+template <class Id>
+QWidget* buildControl(const Row<Id>& row, const QString& name, QWidget* parent) {
+  QWidget* widget = buildWidget(row.kind, name, qText(row.text), parent);
+  placeWidget(widget, row.left, row.top, row.width, row.height, row.fontHeight, row.bold, row.colour,
+              row.kind == RowKind::Label);
+  return widget;
+}
+
+// Puts the focusable widgets (those with a tab order) into that order.
+struct Focusable {
+  int tabOrder;
+  QWidget* widget;
+};
+QList<QWidget*> inTabOrder(QList<Focusable> focusable);
+
+}  // namespace sorbalem::ui
