@@ -22,8 +22,7 @@ Single CalcInductance(Ext lcProduct, Ext capacitance) { return toSingle(lcProduc
 Single CalcCapacitance(Ext lcProduct, Ext inductance) { return toSingle(lcProduct / inductance); }
 
 // Each statement below is one step; the sources are read in exactly this order.
-Single CalcSingleLayerTurns(const Quantity& inductance, const Quantity& diameter,
-                           const Quantity& length) {
+Single CalcSingleLayerTurns(const Quantity& inductance, const Quantity& diameter, const Quantity& length) {
   const Ext u = diameter() * 9;
   Ext v = length() * 20;
   v = v + u;
@@ -33,7 +32,7 @@ Single CalcSingleLayerTurns(const Quantity& inductance, const Quantity& diameter
 }
 
 Single CalcMultiLayerTurns(const Quantity& inductance, const Quantity& diameter,
-                          const Quantity& cheekDistance, const Quantity& thickness) {
+                           const Quantity& cheekDistance, const Quantity& thickness) {
   Ext d = diameter();
   const Single r = toSingle((thickness() * 0.5 + d) * 0.1);
   const Ext t = thickness();
@@ -57,8 +56,7 @@ struct Ring {
   Single path{0};
 };
 
-Ring ringGeometry(const Quantity& outerDiameter, const Quantity& innerDiameter,
-                  const Quantity& thickness) {
+Ring ringGeometry(const Quantity& outerDiameter, const Quantity& innerDiameter, const Quantity& thickness) {
   const Ext outer = outerDiameter();
   const Ext inner = innerDiameter();
   Ring ring;
@@ -71,8 +69,8 @@ Ring ringGeometry(const Quantity& outerDiameter, const Quantity& innerDiameter,
 }  // namespace
 
 Single CalcToroidTurns(const Quantity& inductance, const Quantity& outerDiameter,
-                      const Quantity& innerDiameter, const Quantity& thickness,
-                      const Quantity& permeability) {
+                       const Quantity& innerDiameter, const Quantity& thickness,
+                       const Quantity& permeability) {
   const Ring ring = ringGeometry(outerDiameter, innerDiameter, thickness);
   const Single p = toSingle(inductance() * ring.path);
   const Single q = toSingle(permeability() * ring.area * 0.043);
@@ -80,8 +78,8 @@ Single CalcToroidTurns(const Quantity& inductance, const Quantity& outerDiameter
 }
 
 Single CalcToroidInductance(const Quantity& turns, const Quantity& outerDiameter,
-                           const Quantity& innerDiameter, const Quantity& thickness,
-                           const Quantity& permeability) {
+                            const Quantity& innerDiameter, const Quantity& thickness,
+                            const Quantity& permeability) {
   const Ring ring = ringGeometry(outerDiameter, innerDiameter, thickness);
   const Ext mu = permeability();
   const Single m = toSingle(square(turns()) * mu);

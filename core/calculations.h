@@ -20,12 +20,12 @@ class Quantity {
  public:
   Quantity(Ext value) : value_(value) {}  // NOLINT(google-explicit-constructor)
   template <class T>
-    requires std::is_arithmetic_v<T>
-  Quantity(T value) : value_(static_cast<Extended>(value)) {}  // NOLINT(google-explicit-constructor)
+  requires std::is_arithmetic_v<T> Quantity(T value)
+      : value_(static_cast<Extended>(value)) {}  // NOLINT(google-explicit-constructor)
 
   // Non-owning: the source must outlive the calculation call.
   template <class Source>
-    requires std::is_invocable_r_v<Ext, const Source&>
+  requires std::is_invocable_r_v<Ext, const Source&>
   static Quantity readFrom(const Source& source) {
     Quantity q(0);
     q.source_ = &source;
@@ -49,22 +49,21 @@ Single CalcInductance(Ext lcProduct, Ext capacitance);
 Single CalcCapacitance(Ext lcProduct, Ext inductance);
 
 // N = √(L·(20·l + 9·D) / (0.02·D²)); L in µH, D and l in mm.
-Single CalcSingleLayerTurns(const Quantity& inductance, const Quantity& diameter,
-                           const Quantity& length);
+Single CalcSingleLayerTurns(const Quantity& inductance, const Quantity& diameter, const Quantity& length);
 
 // r = 0.1·(D + 0.5·t), k = b·t/r, m = 5·(2·b + D + 1.3·k), N = √(0.76·L·m / r²).
 Single CalcMultiLayerTurns(const Quantity& inductance, const Quantity& diameter,
-                          const Quantity& cheekDistance, const Quantity& thickness);
+                           const Quantity& cheekDistance, const Quantity& thickness);
 
 // N = √(L·l / (0.043·µ·A)) with w = 0.05·(D − d), A = 0.1·b·w, l = π·(0.1·d + w).
 Single CalcToroidTurns(const Quantity& inductance, const Quantity& outerDiameter,
-                      const Quantity& innerDiameter, const Quantity& thickness,
-                      const Quantity& permeability);
+                       const Quantity& innerDiameter, const Quantity& thickness,
+                       const Quantity& permeability);
 
 // L = 0.043·N²·µ·A / l on the same ring geometry.
 Single CalcToroidInductance(const Quantity& turns, const Quantity& outerDiameter,
-                           const Quantity& innerDiameter, const Quantity& thickness,
-                           const Quantity& permeability);
+                            const Quantity& innerDiameter, const Quantity& thickness,
+                            const Quantity& permeability);
 
 // C0 = C3·(C2 + C1) / (C2 + (C1 + C3)) at both ends of C1's range.
 struct TuningRange {

@@ -10,6 +10,7 @@ using enum RowKind;
 using enum Colour;
 using H = Handler;
 
+// clang-format off
 // "Индуктивность"
 constexpr std::array kInductancePage = std::to_array<ControlRow>({
     {Control::Label1, Label, 16, 8, 477, 20, 16, Blue, kBold, kNoTab, "Расчет величины индуктивности  по заданной частоте ", H::None},
@@ -171,6 +172,8 @@ constexpr AboutDesign kAbout{
     .fontHeight = 11,
 };
 
+// clang-format on
+
 }  // namespace
 
 const WindowDesign& mainWindowDesign() { return kMainWindow; }
@@ -200,7 +203,8 @@ std::string aboutControlName(AboutControl control) {
     case AboutControl::Image1: return "Image1";
     case AboutControl::Bevel1: return "Bevel1";
     case AboutControl::Button1: return "Button1";
-    default: return "Label" + std::to_string(static_cast<int>(control) - static_cast<int>(AboutControl::Label1) + 1);
+    default:
+      return "Label" + std::to_string(static_cast<int>(control) - static_cast<int>(AboutControl::Label1) + 1);
   }
 }
 

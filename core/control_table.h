@@ -30,8 +30,10 @@ enum class Colour : std::uint8_t {
 };
 
 // What an event of a control runs: a page handler, or one of the window's own.
+// clang-format off
 enum class Handler : std::uint8_t {
   None,
+  // The pages', by page.
   Button1Click, Button3Click, Button4Click, Button12Click, Button13Click, Edit2Change,
   Button6Click, Edit4Change, Edit5Change,
   Button7Click,
@@ -41,6 +43,7 @@ enum class Handler : std::uint8_t {
   // The window's: exit (either exit button), the About box, and its OK.
   Button2Click, Button5Click, Button11Click, CloseAbout,
 };
+// clang-format on
 
 inline constexpr int kNoTab = -1;
 inline constexpr int kInherit = 0;  // font height: the parent's
@@ -48,9 +51,11 @@ inline constexpr bool kBold = true;
 inline constexpr bool kRegular = false;
 
 // The About box's controls; its designer names repeat the main window's.
+// clang-format off
 enum class AboutControl : std::uint8_t {
   Image1, Bevel1, Label1, Label2, Label3, Label4, Label5, Label6, Label7, Button1,
 };
+// clang-format on
 
 template <class Id>
 struct Row {
@@ -83,7 +88,7 @@ struct WindowDesign {
   int fontHeight;          // the window's own font (its buttons)
   int notebookFontHeight;  // the pages' default font
   int tabFontHeight;
-  int helpContext;         // of the window and the notebook
+  int helpContext;  // of the window and the notebook
 };
 
 struct AboutDesign {

@@ -14,6 +14,7 @@
 
 namespace sorbalem {
 
+// clang-format off
 enum class Control : std::uint8_t {
   // The fields and labels come first: the texts a page reads and writes fill
   // a dense array indexed by them.
@@ -29,6 +30,7 @@ enum class Control : std::uint8_t {
   Image1, Image2, Image3, Image4, Image5, Image6,
   Notebook,
 };
+// clang-format on
 
 enum class ControlKind : std::uint8_t { Edit, Label, Button, Picture, Notebook };
 

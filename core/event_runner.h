@@ -33,7 +33,8 @@ class EventRunner {
 
   template <class Handler>
   void run(Handler&& handler) noexcept {
-    fpu::ScopedMathErrorReporter mathErrors([this](const std::string& text) { dialogs_.showMathError(text); });
+    fpu::ScopedMathErrorReporter mathErrors(
+        [this](const std::string& text) { dialogs_.showMathError(text); });
     try {
       std::forward<Handler>(handler)();
     } catch (...) {

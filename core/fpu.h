@@ -16,8 +16,7 @@
 namespace sorbalem {
 
 using Extended = long double;
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "Extended must be the 80-bit x87 format");
+static_assert(std::numeric_limits<long double>::digits == 64, "Extended must be the 80-bit x87 format");
 
 namespace fpu {
 
@@ -96,10 +95,10 @@ class ScopedMathErrorReporter {
 class Ext {
  public:
   constexpr Ext() = default;
-  constexpr Ext(Extended v) : v_(v) {}  // NOLINT(google-explicit-constructor)
-  constexpr Ext(double v) : v_(v) {}    // NOLINT(google-explicit-constructor)
-  constexpr Ext(float v) : v_(v) {}     // NOLINT(google-explicit-constructor)
-  constexpr Ext(int v) : v_(v) {}       // NOLINT(google-explicit-constructor)
+  constexpr Ext(Extended v) : v_(v) {}        // NOLINT(google-explicit-constructor)
+  constexpr Ext(double v) : v_(v) {}          // NOLINT(google-explicit-constructor)
+  constexpr Ext(float v) : v_(v) {}           // NOLINT(google-explicit-constructor)
+  constexpr Ext(int v) : v_(v) {}             // NOLINT(google-explicit-constructor)
   constexpr Ext(Single v) : v_(v.value()) {}  // NOLINT(google-explicit-constructor)
 
   constexpr Extended value() const { return v_; }

@@ -165,12 +165,14 @@ RoundedDigits roundDigits(const DecimalDigits& d, int p) {
   RoundedDigits r{std::string(d.digits.begin(), d.digits.begin() + p), d.exponent};
   std::string& s = r.digits;
   if (p < 18 && d.digits[p] >= '5') {
-    int k = p - 1;
-    while (k >= 0 && s[k] == '9') s.erase(k--, 1);
-    if (k < 0) {
-      s = "1";
+    // Add one to the last digit kept: the nines before it become tens and
+    // are dropped; when all were nines the carry makes "1" a decade higher.
+    const std::size_t k = s.find_last_not_of('9');
+    if (k == std::string::npos) {
+      s.assign(1, '1');
       ++r.exponent;
     } else {
+      s.resize(k + 1);
       ++s[k];
     }
   }
@@ -183,19 +185,21 @@ RoundedDigits roundDigits(const DecimalDigits& d, int p) {
 std::string layOut(bool negative, const RoundedDigits& r, int p, const std::string& sep) {
   const std::string& s = r.digits;
   const int e = r.exponent;
-  std::string out = negative ? "-" : "";
   const int count = static_cast<int>(s.size());
+  std::string out;
+  out.reserve(count + sep.size() + 8);
+  if (negative) out += '-';
   if (e >= -3 && e <= p) {
     if (e > 0) {
-      out += s.substr(0, e);
+      out.append(s, 0, e);
       if (count < e) out.append(e - count, '0');
-      if (count > e) out += sep + s.substr(e);
+      if (count > e) out.append(sep).append(s, e);
     } else {
-      out += "0" + sep + std::string(-e, '0') + s;
+      out.append(1, '0').append(sep).append(-e, '0').append(s);
     }
   } else {
     out += s[0];
-    if (count > 1) out += sep + s.substr(1);
+    if (count > 1) out.append(sep).append(s, 1);
     out += 'E';
     const int shown = e - 1;
     if (shown < 0) out += '-';

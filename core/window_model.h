@@ -11,8 +11,8 @@
 //   w.click(Control::Button1);   // -> Step{Box, Error, "'' is not a valid floating point value."}
 
 #include <array>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/control_table.h"
@@ -65,9 +65,15 @@ class WindowModel : private TextPort, private Dialogs {
 
  private:
   void setText(Control control, const std::string& text) override;
-  void showMessage(const std::string& text) override { steps_.push_back({Step::Box, {}, BoxKind::Message, text}); }
-  void showError(const std::string& text) override { steps_.push_back({Step::Box, {}, BoxKind::Error, text}); }
-  void showMathError(const std::string& text) override { steps_.push_back({Step::Box, {}, BoxKind::Math, text}); }
+  void showMessage(const std::string& text) override {
+    steps_.push_back({Step::Box, {}, BoxKind::Message, text});
+  }
+  void showError(const std::string& text) override {
+    steps_.push_back({Step::Box, {}, BoxKind::Error, text});
+  }
+  void showMathError(const std::string& text) override {
+    steps_.push_back({Step::Box, {}, BoxKind::Math, text});
+  }
 
   std::array<std::string, kTextControlCount> texts_{};
   std::vector<Step> steps_;

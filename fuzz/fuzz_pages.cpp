@@ -47,11 +47,13 @@ using fuzz::sameBits;
 // Texts a user might type.
 
 const char* const kWords[] = {
-    "", " ", "  ", "abc", "INF", "NAN", "-INF", "1,5", "1.5", "1 000", "0x10", "1E5000", "1E4933",
-    "1e4932", "1E4999", "1e-4999", "\t1", "--1", "+", "-", ".", ",", "E5", "1e", "1E+", "007", "1.2.3",
-    "ёжик", "3.4e38", "3.5e38", "1e39", "1e-45", "1e-46", "1e-40", "-0", "0", "0.0", "-.", "1e400",
-    "1e308", "1e309", "1.34e154", "1.19e-152", "8.62e-18", "6e24", "1e25", "7", "100", "3.5", "0.25",
-    "1000", "150", "50", "30", "10", "5", "2", "-7", "-100", "1E-4951", "1.18973e4932", "3.3621e-4932",
+    "",      " ",      "  ",     "abc",    "INF",    "NAN",      "-INF",         "1,5",          "1.5",
+    "1 000", "0x10",   "1E5000", "1E4933", "1e4932", "1E4999",   "1e-4999",      "\t1",          "--1",
+    "+",     "-",      ".",      ",",      "E5",     "1e",       "1E+",          "007",          "1.2.3",
+    "ёжик",  "3.4e38", "3.5e38", "1e39",   "1e-45",  "1e-46",    "1e-40",        "-0",           "0",
+    "0.0",   "-.",     "1e400",  "1e308",  "1e309",  "1.34e154", "1.19e-152",    "8.62e-18",     "6e24",
+    "1e25",  "7",      "100",    "3.5",    "0.25",   "1000",     "150",          "50",           "30",
+    "10",    "5",      "2",      "-7",     "-100",   "1E-4951",  "1.18973e4932", "3.3621e-4932",
 };
 
 std::string digits(ByteReader& in, unsigned count) {
@@ -117,7 +119,6 @@ bool isNumber(const std::string& t, const std::string& sep) {
   return TryStrToFloat(t, sep, ignored);
 }
 
-bool listed(std::span<const Control> fields, Control c) { return std::find(fields.begin(), fields.end(), c) != fields.end(); }
 
 // A 15-digit text of a single value reads back as that value.
 void requireTextOf(const WindowModel& w, Control field, float stored, const std::string& who) {
@@ -186,7 +187,8 @@ class Session {
     if (errors.empty()) {
       require(fpu::pendingTrap() == fpu::PendingTrap::None, who + " returned with a trap pending");
     } else {
-      require(steps.back().kind == Step::Box && steps.back().box == BoxKind::Error, who + " went on after an error");
+      require(steps.back().kind == Step::Box && steps.back().box == BoxKind::Error,
+              who + " went on after an error");
       require((facts != nullptr && !facts->converted.empty()) || handler == Handler::Button12Click,
               who + " failed, but it has no step that can fail: " + quoted(errors[0]));
       const std::string& e = errors[0];
@@ -220,7 +222,8 @@ class Session {
     }
     const bool remember = handler == Handler::Button13Click;
     if (!remember) require(sameBits(rem, page.rememberedLc()), who + " changed RememberedLc");
-    if (remember) require(sameBits(page.rememberedLc(), page.lcProduct()), who + ": RememberedLc is not LcProduct");
+    if (remember)
+      require(sameBits(page.rememberedLc(), page.lcProduct()), who + ": RememberedLc is not LcProduct");
 
     if (!errors.empty() || !messages.empty()) return;
     // After a complete handler the fields it filled show the stored inductance.

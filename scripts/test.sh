@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test, headless: the release build, the same
-# suite under AddressSanitizer and UndefinedBehaviorSanitizer, short fuzz
-# runs, and the Debian package checks.
+# Sets up, builds and runs every test, headless: the release build (warnings
+# are errors), the same suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer, short fuzz runs with clang, and the Debian
+# package checks. Every step runs; any failure stops the run with its status.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-deps.sh
@@ -20,14 +21,10 @@ cmake --preset asan >/dev/null
 cmake --build --preset asan -j"$jobs"
 ctest --preset asan -j"$jobs"
 
-if [ -f fuzz/CMakeLists.txt ]; then
-  step "short fuzz runs"
-  cmake --preset fuzz >/dev/null
-  cmake --build --preset fuzz -j"$jobs"
-  ctest --preset fuzz -j"$jobs"
-fi
+step "short fuzz runs"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j"$jobs"
+ctest --preset fuzz -j"$jobs"
 
-if [ -f build/ci/CPackConfig.cmake ]; then
-  step "Debian package"
-  scripts/check-package.sh build/ci
-fi
+step "Debian package"
+scripts/check-package.sh build/ci

@@ -1,8 +1,8 @@
 #include "ui/help_viewer.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
@@ -19,9 +19,7 @@ namespace {
 constexpr char kHelpContextProperty[] = "helpContext";
 }
 
-void setHelpContext(QWidget* widget, int context) {
-  widget->setProperty(kHelpContextProperty, context);
-}
+void setHelpContext(QWidget* widget, int context) { widget->setProperty(kHelpContextProperty, context); }
 
 int helpContextFor(const QWidget* focus) {
   for (const QWidget* w = focus; w != nullptr; w = w->parentWidget()) {

@@ -12,9 +12,7 @@ namespace {
 const QString kDesignFamily = QStringLiteral("MS Sans Serif");
 }
 
-void substituteDesignFont() {
-  QFont::insertSubstitution(kDesignFamily, QStringLiteral("Liberation Sans"));
-}
+void substituteDesignFont() { QFont::insertSubstitution(kDesignFamily, QStringLiteral("Liberation Sans")); }
 
 QFont designFont(int pixelHeight, bool bold) {
   // Naming the substitute itself spares Qt a failed lookup of the design

@@ -218,8 +218,8 @@ void MainWindow::fitOuterSize() {
   if (outerSizeFitted_ || !isVisible() || isMaximized() || isFullScreen()) return;
   const QRect outer = frameGeometry();
   const QRect inner = geometry();
-  const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
-                       outer.right() - inner.right(), outer.bottom() - inner.bottom());
+  const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                       outer.bottom() - inner.bottom());
   if (frame != fittedFrame_) {
     fittedFrame_ = frame;
     resize(kDesignOuterSize.shrunkBy(frame));

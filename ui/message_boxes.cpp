@@ -44,8 +44,7 @@ void showMathErrorBox(const QString& caption, const QString& text) {
 }
 
 MissingInputBox::MissingInputBox(const QString& title, const QString& text)
-    : QDialog(nullptr, kDialogFrame),
-      label_(new QLabel(this)) {
+    : QDialog(nullptr, kDialogFrame), label_(new QLabel(this)) {
   setObjectName(QStringLiteral("MissingInputBox"));
   setWindowTitle(title);
   setModal(true);
@@ -55,8 +54,8 @@ MissingInputBox::MissingInputBox(const QString& title, const QString& text)
   label_->setWordWrap(true);
   // As wide as the text needs, but no wider than half the screen; longer texts wrap.
   const int widest = screenForBoxes()->geometry().width() / 2;
-  const QRect needed = label_->fontMetrics().boundingRect(QRect(0, 0, widest, 0x10000),
-                                                          Qt::TextWordWrap, text);
+  const QRect needed =
+      label_->fontMetrics().boundingRect(QRect(0, 0, widest, 0x10000), Qt::TextWordWrap, text);
   label_->setFixedWidth(std::min(needed.width() + 1, widest));
 
   auto* ok = new QPushButton(QStringLiteral("OK"), this);

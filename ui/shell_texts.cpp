@@ -3,7 +3,6 @@
 #include <QLocale>
 #include <algorithm>
 
-
 namespace sorbalem::ui {
 
 QString programFileName(const QString& programPath) {

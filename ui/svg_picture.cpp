@@ -13,9 +13,7 @@ QSvgRenderer& SvgPicture::renderer() const {
   return *renderer_;
 }
 
-QSize SvgPicture::pictureSize() const {
-  return renderer().isValid() ? renderer().defaultSize() : QSize();
-}
+QSize SvgPicture::pictureSize() const { return renderer().isValid() ? renderer().defaultSize() : QSize(); }
 
 void SvgPicture::paintEvent(QPaintEvent*) {
   QSvgRenderer& drawing = renderer();

@@ -32,9 +32,8 @@ void MultiLayerCoilPage::Button7Click() {
   if (!allFilled(context_, Handler::Button7Click)) return;
   const Field inductance{context_, Edit6}, diameter{context_, Edit7}, cheeks{context_, Edit8},
       thickness{context_, Edit9};
-  const Single turns =
-      CalcMultiLayerTurns(Quantity::readFrom(inductance), Quantity::readFrom(diameter),
-                          Quantity::readFrom(cheeks), Quantity::readFrom(thickness));
+  const Single turns = CalcMultiLayerTurns(Quantity::readFrom(inductance), Quantity::readFrom(diameter),
+                                           Quantity::readFrom(cheeks), Quantity::readFrom(thickness));
   showResult(context_, texts::kMultiLayerHeading, texts::kMultiLayerTurns, turns);
 }
 
@@ -42,9 +41,9 @@ void ToroidTurnsPage::Button8Click() {
   if (!allFilled(context_, Handler::Button8Click)) return;
   const Field inductance{context_, Edit10}, outer{context_, Edit11}, inner{context_, Edit12},
       thickness{context_, Edit13}, permeability{context_, Edit14};
-  const Single turns = CalcToroidTurns(Quantity::readFrom(inductance), Quantity::readFrom(outer),
-                                       Quantity::readFrom(inner), Quantity::readFrom(thickness),
-                                       Quantity::readFrom(permeability));
+  const Single turns =
+      CalcToroidTurns(Quantity::readFrom(inductance), Quantity::readFrom(outer), Quantity::readFrom(inner),
+                      Quantity::readFrom(thickness), Quantity::readFrom(permeability));
   showResult(context_, texts::kToroidTurnsHeading, texts::kToroidTurns, turns);
 }
 

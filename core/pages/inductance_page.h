@@ -11,9 +11,9 @@ class InductancePage {
  public:
   explicit InductancePage(PageContext context) : context_(context) {}
 
-  void Button1Click();   // "Выполнить расчет"
-  void Button3Click();   // "Да"
-  void Button4Click();   // "Нет"
+  void Button1Click();  // "Выполнить расчет"
+  void Button3Click();  // "Да"
+  void Button4Click();  // "Нет"
   void Edit2Change();
   void Button12Click();  // "Расчет емкости"
   void Button13Click();  // "Запомнить индуктивность"

@@ -56,10 +56,12 @@ const ShownText kCleared[] = {{Label4, ""}, {Label5, ""}, {Label6, ""}, {Label8,
 // Button1 runs the inductance course with Edit24 empty, else the capacitance course.
 constexpr Control kButton1Checked[] = {Edit1};
 constexpr Control kButton1Converted[] = {Edit1, Edit2};
-const ShownText kButton1Writes[] = {kInductanceCaption, kResults,   kInductance, kCapacitance,
+const ShownText kButton1Writes[] = {kInductanceCaption, kResults,   kInductance,     kCapacitance,
                                     kAcceptQuestion,    kLcProduct, kInductanceField};
-const ShownText kButton3Writes[] = {kAccepted, kCoilPage1Inductance, kCoilPage2Inductance, kCoilPage3Inductance};
-const ShownText kButton4Writes[] = {kCleared[0], kCleared[1], kCleared[2], kCleared[3], kCleared[4], kNewCapacitance};
+const ShownText kButton3Writes[] = {kAccepted, kCoilPage1Inductance, kCoilPage2Inductance,
+                                    kCoilPage3Inductance};
+const ShownText kButton4Writes[] = {kCleared[0], kCleared[1], kCleared[2],
+                                    kCleared[3], kCleared[4], kNewCapacitance};
 const ShownText kButton12Writes[] = {kRememberedCapacitance};
 const ShownText kButton13Writes[] = {kRememberedInductance};
 const ShownText kEdit2Writes[] = {kPressCalculate};
@@ -87,7 +89,8 @@ constexpr Control kButton10Converted[] = {Edit20, Edit22, Edit23, Edit21};
 const ShownText kButton10Writes[] = {kTuningHeading, kTuningMinimum, kTuningMaximum};
 
 const HandlerFacts kHandlers[] = {
-    {Handler::Button1Click, kMissingFrequency, kButton1Checked, kButton1Converted, kButton1Writes, true, false},
+    {Handler::Button1Click, kMissingFrequency, kButton1Checked, kButton1Converted, kButton1Writes, true,
+     false},
     {Handler::Button3Click, {}, {}, {}, kButton3Writes, false, false},
     {Handler::Button4Click, {}, {}, {}, kButton4Writes, false, false},
     {Handler::Button12Click, {}, {}, {}, kButton12Writes, false, false},
@@ -99,15 +102,22 @@ const HandlerFacts kHandlers[] = {
     {Handler::Button7Click, kMissingInputs, kButton7Checked, kButton7Converted, kButton7Writes, true, true},
     {Handler::Button8Click, kMissingInputs, kButton8Checked, kButton8Converted, kButton8Writes, false, true},
     {Handler::Button9Click, kMissingInputs, kButton9Checked, kButton9Converted, kButton9Writes, true, false},
-    {Handler::Button10Click, kMissingInputs, kButton10Checked, kButton10Converted, kButton10Writes, false, false},
+    {Handler::Button10Click, kMissingInputs, kButton10Checked, kButton10Converted, kButton10Writes, false,
+     false},
 };
 
 // Label4 … Label49 in the order of the pages, Label50 last.
 const ShownText kStartTexts[] = {
     {Label4, ""},  {Label5, "Для справки нажимать <F1>"},
-    {Label6, ""},  {Label7, ""},  {Label8, ""},  {Label9, ""},  {Label13, ""}, {Label15, ""},
-    {Label16, ""}, {Label22, ""}, {Label23, ""}, {Label32, ""}, {Label33, ""}, {Label40, ""},
-    {Label41, ""}, {Label47, ""}, {Label48, ""}, {Label49, ""}, {Label50, ""},
+    {Label6, ""},  {Label7, ""},
+    {Label8, ""},  {Label9, ""},
+    {Label13, ""}, {Label15, ""},
+    {Label16, ""}, {Label22, ""},
+    {Label23, ""}, {Label32, ""},
+    {Label33, ""}, {Label40, ""},
+    {Label41, ""}, {Label47, ""},
+    {Label48, ""}, {Label49, ""},
+    {Label50, ""},
 };
 
 }  // namespace

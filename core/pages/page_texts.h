@@ -42,8 +42,7 @@ namespace texts {
 // Inductance page.
 extern const ShownText kResults, kInductance, kAcceptQuestion, kLcProduct, kInductanceField,
     kInductanceCaption, kCapacitance, kAccepted, kCoilPage1Inductance, kCoilPage2Inductance,
-    kCoilPage3Inductance, kNewCapacitance, kPressCalculate, kRememberedInductance,
-    kRememberedCapacitance;
+    kCoilPage3Inductance, kNewCapacitance, kPressCalculate, kRememberedInductance, kRememberedCapacitance;
 // Coil pages.
 extern const ShownText kSingleLayerHint, kSingleLayerHeading, kSingleLayerTurns, kMultiLayerHeading,
     kMultiLayerTurns, kToroidTurnsHeading, kToroidTurns, kToroidInductanceHeading, kToroidInductance,

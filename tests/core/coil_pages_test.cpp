@@ -44,9 +44,7 @@ TEST_F(CoilPagesTest, SingleLayerWorkedResults) {
   };
   for (const TurnsCase& c : cases) {
     SCOPED_TRACE(c.shown);
-    EXPECT_EQ(CalcSingleLayerTurns(read(c.l), read(c.d),
-                                   read(c.len)).value(),
-              c.turns);
+    EXPECT_EQ(CalcSingleLayerTurns(read(c.l), read(c.d), read(c.len)).value(), c.turns);
     fill({{C::Edit3, c.l}, {C::Edit4, c.d}, {C::Edit5, c.len}});
     click(B::Button6);
     EXPECT_EQ(text(C::Label15), "Результат расчета");
@@ -75,9 +73,7 @@ TEST_F(CoilPagesTest, MultiLayerWorkedResults) {
     SCOPED_TRACE(c.shown);
     fill({{C::Edit6, c.l}, {C::Edit7, c.d}, {C::Edit8, c.b}, {C::Edit9, c.t}});
     click(B::Button7);
-    EXPECT_EQ(CalcMultiLayerTurns(read(c.l), read(c.d),
-                                  read(c.b), read(c.t)).value(),
-              c.turns);
+    EXPECT_EQ(CalcMultiLayerTurns(read(c.l), read(c.d), read(c.b), read(c.t)).value(), c.turns);
     EXPECT_EQ(text(C::Label22), "Результат расчета");
     EXPECT_EQ(text(C::Label23), std::string("Число витков катушки = ") + c.shown + " витков");
   }
@@ -104,13 +100,14 @@ TEST_F(CoilPagesTest, ToroidTurnsWorkedResults) {
   };
   for (const RingCase& c : cases) {
     SCOPED_TRACE(c.shown);
-    fill({{C::Edit10, c.first}, {C::Edit11, c.outer}, {C::Edit12, c.inner}, {C::Edit13, c.thick},
+    fill({{C::Edit10, c.first},
+          {C::Edit11, c.outer},
+          {C::Edit12, c.inner},
+          {C::Edit13, c.thick},
           {C::Edit14, c.mu}});
     click(B::Button8);
-    EXPECT_EQ(CalcToroidTurns(read(c.first), read(c.outer),
-                                read(c.inner), read(c.thick),
-                                read(c.mu)).value(),
-                c.value);
+    EXPECT_EQ(CalcToroidTurns(read(c.first), read(c.outer), read(c.inner), read(c.thick), read(c.mu)).value(),
+              c.value);
     EXPECT_EQ(text(C::Label32), "Результат расчета");
     EXPECT_EQ(text(C::Label33), std::string("Число витков катушки = ") + c.shown + " витков");
   }
@@ -136,13 +133,15 @@ TEST_F(CoilPagesTest, ToroidInductanceWorkedResults) {
   };
   for (const RingCase& c : cases) {
     SCOPED_TRACE(c.shown);
-    fill({{C::Edit15, c.first}, {C::Edit16, c.outer}, {C::Edit17, c.inner}, {C::Edit18, c.thick},
+    fill({{C::Edit15, c.first},
+          {C::Edit16, c.outer},
+          {C::Edit17, c.inner},
+          {C::Edit18, c.thick},
           {C::Edit19, c.mu}});
     click(B::Button9);
-    EXPECT_EQ(CalcToroidInductance(read(c.first), read(c.outer),
-                                   read(c.inner), read(c.thick),
-                                   read(c.mu)).value(),
-              c.value);
+    EXPECT_EQ(
+        CalcToroidInductance(read(c.first), read(c.outer), read(c.inner), read(c.thick), read(c.mu)).value(),
+        c.value);
     EXPECT_EQ(text(C::Label40), "Результат расчета");
     EXPECT_EQ(text(C::Label41), std::string("Индуктивность катушки = ") + c.shown + " мкГн");
   }
@@ -168,8 +167,7 @@ TEST_F(CoilPagesTest, TuningCapacitorWorkedResults) {
     SCOPED_TRACE(c.shownMin);
     fill({{C::Edit20, c.c1min}, {C::Edit21, c.c1max}, {C::Edit22, c.c2}, {C::Edit23, c.c3}});
     click(B::Button10);
-    const TuningRange range = CalcTuningRange(read(c.c1min), read(c.c1max),
-                                              read(c.c2), read(c.c3));
+    const TuningRange range = CalcTuningRange(read(c.c1min), read(c.c1max), read(c.c2), read(c.c3));
     EXPECT_EQ(range.minimum.value(), c.min);
     EXPECT_EQ(range.maximum.value(), c.max);
     EXPECT_EQ(text(C::Label47), "Результат расчета");
@@ -212,9 +210,11 @@ const HandlerFields kHandlers[] = {
     {B::Button1, {C::Edit1}, {C::Edit1, C::Edit2}},  // the inductance course, Edit24 empty
     {B::Button6, {C::Edit3, C::Edit4, C::Edit5}, {C::Edit4, C::Edit5, C::Edit3}},
     {B::Button7, {C::Edit6, C::Edit7, C::Edit8}, {C::Edit7, C::Edit9, C::Edit8, C::Edit6}},
-    {B::Button8, {C::Edit10, C::Edit11, C::Edit12, C::Edit13, C::Edit14},
+    {B::Button8,
+     {C::Edit10, C::Edit11, C::Edit12, C::Edit13, C::Edit14},
      {C::Edit11, C::Edit12, C::Edit13, C::Edit10, C::Edit14}},
-    {B::Button9, {C::Edit15, C::Edit16, C::Edit17, C::Edit18, C::Edit19},
+    {B::Button9,
+     {C::Edit15, C::Edit16, C::Edit17, C::Edit18, C::Edit19},
      {C::Edit16, C::Edit17, C::Edit18, C::Edit19, C::Edit15}},
     {B::Button10, {C::Edit20, C::Edit21, C::Edit22, C::Edit23}, {C::Edit20, C::Edit22, C::Edit23, C::Edit21}},
 };
@@ -243,7 +243,8 @@ TEST_F(CoilPagesTest, EveryHandlerChecksItsFieldsBeforeConverting) {
 
 TEST_F(CoilPagesTest, EveryHandlerConvertsInItsOwnOrder) {
   for (const HandlerFields& h : kHandlers) {
-    for (std::size_t i = 0; i < h.conversionOrder.size(); ++i) type(h.conversionOrder[i], "bad" + std::to_string(i));
+    for (std::size_t i = 0; i < h.conversionOrder.size(); ++i)
+      type(h.conversionOrder[i], "bad" + std::to_string(i));
     for (std::size_t i = 0; i < h.conversionOrder.size(); ++i) {
       SCOPED_TRACE(std::string(controlName(h.conversionOrder[i])));
       click(h.button);
@@ -263,8 +264,12 @@ TEST_F(CoilPagesTest, FirstFailingConversionNamesItsText) {
   const Case cases[] = {
       {B::Button6, {{C::Edit3, "abc"}, {C::Edit4, "x"}, {C::Edit5, "1"}}, "x"},
       {B::Button7, {{C::Edit6, "abc"}, {C::Edit7, "1"}, {C::Edit8, "y"}, {C::Edit9, "1"}}, "y"},
-      {B::Button8, {{C::Edit10, "abc"}, {C::Edit11, "x"}, {C::Edit12, "1"}, {C::Edit13, "1"}, {C::Edit14, "1"}}, "x"},
-      {B::Button9, {{C::Edit15, "abc"}, {C::Edit16, "20"}, {C::Edit17, "10"}, {C::Edit18, "5"}, {C::Edit19, "y"}}, "y"},
+      {B::Button8,
+       {{C::Edit10, "abc"}, {C::Edit11, "x"}, {C::Edit12, "1"}, {C::Edit13, "1"}, {C::Edit14, "1"}},
+       "x"},
+      {B::Button9,
+       {{C::Edit15, "abc"}, {C::Edit16, "20"}, {C::Edit17, "10"}, {C::Edit18, "5"}, {C::Edit19, "y"}},
+       "y"},
       {B::Button10, {{C::Edit20, "1"}, {C::Edit21, "abc"}, {C::Edit22, "1"}, {C::Edit23, "x"}}, "x"},
       {B::Button10, {{C::Edit20, "abc"}, {C::Edit21, "1"}, {C::Edit22, "x"}, {C::Edit23, "1"}}, "abc"},
   };
@@ -286,19 +291,39 @@ TEST_F(CoilPagesTest, TrapsLeaveThePreviousResult) {
   const Case cases[] = {
       {B::Button6, {{C::Edit3, "10"}, {C::Edit4, "0"}, {C::Edit5, "30"}}, kDivisionByZero},
       {B::Button6, {{C::Edit3, "10"}, {C::Edit4, "0"}, {C::Edit5, "0"}}, kInvalidOp},
-      {B::Button7, {{C::Edit6, "100"}, {C::Edit7, "-5"}, {C::Edit8, "10"}, {C::Edit9, "10"}}, kDivisionByZero},
+      {B::Button7,
+       {{C::Edit6, "100"}, {C::Edit7, "-5"}, {C::Edit8, "10"}, {C::Edit9, "10"}},
+       kDivisionByZero},
       {B::Button7, {{C::Edit6, "100"}, {C::Edit7, "0"}, {C::Edit8, "10"}, {C::Edit9, "0"}}, kInvalidOp},
-      {B::Button8, {{C::Edit10, "10"}, {C::Edit11, "20"}, {C::Edit12, "20"}, {C::Edit13, "5"}, {C::Edit14, "100"}}, kDivisionByZero},
-      {B::Button8, {{C::Edit10, "0"}, {C::Edit11, "20"}, {C::Edit12, "20"}, {C::Edit13, "5"}, {C::Edit14, "100"}}, kInvalidOp},
+      {B::Button8,
+       {{C::Edit10, "10"}, {C::Edit11, "20"}, {C::Edit12, "20"}, {C::Edit13, "5"}, {C::Edit14, "100"}},
+       kDivisionByZero},
+      {B::Button8,
+       {{C::Edit10, "0"}, {C::Edit11, "20"}, {C::Edit12, "20"}, {C::Edit13, "5"}, {C::Edit14, "100"}},
+       kInvalidOp},
       // An overflow forming w is reported before the bad thickness is read.
-      {B::Button8, {{C::Edit10, "10"}, {C::Edit11, "1e40"}, {C::Edit12, "10"}, {C::Edit13, "abc"}, {C::Edit14, "100"}}, kOverflow},
-      {B::Button9, {{C::Edit15, "20"}, {C::Edit16, "0"}, {C::Edit17, "0"}, {C::Edit18, "5"}, {C::Edit19, "100"}}, kInvalidOp},
-      {B::Button9, {{C::Edit15, "1e20"}, {C::Edit16, "20"}, {C::Edit17, "10"}, {C::Edit18, "5"}, {C::Edit19, "100"}}, kOverflow},
-      {B::Button9, {{C::Edit15, "1e400"}, {C::Edit16, "20"}, {C::Edit17, "10"}, {C::Edit18, "5"}, {C::Edit19, "100"}}, kOverflow},
+      {B::Button8,
+       {{C::Edit10, "10"}, {C::Edit11, "1e40"}, {C::Edit12, "10"}, {C::Edit13, "abc"}, {C::Edit14, "100"}},
+       kOverflow},
+      {B::Button9,
+       {{C::Edit15, "20"}, {C::Edit16, "0"}, {C::Edit17, "0"}, {C::Edit18, "5"}, {C::Edit19, "100"}},
+       kInvalidOp},
+      {B::Button9,
+       {{C::Edit15, "1e20"}, {C::Edit16, "20"}, {C::Edit17, "10"}, {C::Edit18, "5"}, {C::Edit19, "100"}},
+       kOverflow},
+      {B::Button9,
+       {{C::Edit15, "1e400"}, {C::Edit16, "20"}, {C::Edit17, "10"}, {C::Edit18, "5"}, {C::Edit19, "100"}},
+       kOverflow},
       {B::Button10, {{C::Edit20, "0"}, {C::Edit21, "0"}, {C::Edit22, "0"}, {C::Edit23, "0"}}, kInvalidOp},
-      {B::Button10, {{C::Edit20, "10"}, {C::Edit21, "365"}, {C::Edit22, "100"}, {C::Edit23, "-110"}}, kDivisionByZero},
-      {B::Button10, {{C::Edit20, "1e20"}, {C::Edit21, "1e20"}, {C::Edit22, "1e20"}, {C::Edit23, "1e20"}}, kOverflow},
-      {B::Button10, {{C::Edit20, "1e20"}, {C::Edit21, "abc"}, {C::Edit22, "1e20"}, {C::Edit23, "1e20"}}, kOverflow},
+      {B::Button10,
+       {{C::Edit20, "10"}, {C::Edit21, "365"}, {C::Edit22, "100"}, {C::Edit23, "-110"}},
+       kDivisionByZero},
+      {B::Button10,
+       {{C::Edit20, "1e20"}, {C::Edit21, "1e20"}, {C::Edit22, "1e20"}, {C::Edit23, "1e20"}},
+       kOverflow},
+      {B::Button10,
+       {{C::Edit20, "1e20"}, {C::Edit21, "abc"}, {C::Edit22, "1e20"}, {C::Edit23, "1e20"}},
+       kOverflow},
   };
   for (const Case& c : cases) {
     for (const auto& [field, value] : c.fields) type(field, value);

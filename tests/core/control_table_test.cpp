@@ -24,7 +24,8 @@ TEST(ControlNames, RoundTripAndRejectWhatIsNoName) {
   EXPECT_EQ(controlName(Control::Label1), "Label1");
   EXPECT_EQ(controlName(Control::Button13), "Button13");
   EXPECT_EQ(controlName(Control::Image6), "Image6");
-  for (const char* name : {"Edit0", "Edit26", "Edit07", "Label52", "Button14", "Button", "edit1", "Edit1 ", "Image7", ""})
+  for (const char* name :
+       {"Edit0", "Edit26", "Edit07", "Label52", "Button14", "Button", "edit1", "Edit1 ", "Image7", ""})
     EXPECT_FALSE(controlFromName(name).has_value()) << name;
 }
 
@@ -61,7 +62,8 @@ TEST(ControlTable, HandlerFactsMatchTheirPages) {
         if (row.handler == facts.handler) trigger = &row;
     ASSERT_NE(trigger, nullptr);
     const int page = pageOf(trigger->id);
-    for (Control field : facts.checked) EXPECT_TRUE(std::count(facts.converted.begin(), facts.converted.end(), field));
+    for (Control field : facts.checked)
+      EXPECT_TRUE(std::count(facts.converted.begin(), facts.converted.end(), field));
     for (Control field : facts.converted) {
       EXPECT_TRUE(isEdit(field));
       EXPECT_EQ(pageOf(field), page) << controlName(field);
@@ -104,7 +106,8 @@ TEST(EventRunner, ShowsEscapingErrorsAfterThePartialWrites) {
   runner.run([] { throw std::runtime_error("not ours"); });
   runner.run([] { throw 42; });
   runner.run([] {});
-  EXPECT_EQ(dialogs.shown, (std::vector<std::string>{"math sqrt: DOMAIN error", "error not ours.", "error "}));
+  EXPECT_EQ(dialogs.shown,
+            (std::vector<std::string>{"math sqrt: DOMAIN error", "error not ours.", "error "}));
 }
 
 }  // namespace

@@ -88,12 +88,12 @@ TEST_F(FpuTest, StoresRoundOnceToNearestEven) {
     float stored;
   };
   const SingleCase singles[] = {
-      {0x1.000001p0L, 1.0f},                          // a tie, to even
-      {0x1.000003p0L, 0x1.000004p0f},                 // a tie, to even upwards
-      {0x1.000001p0L + 0x1p-54L, 0x1.000002p0f},      // just above a tie
-      {0x1.000001p0L - 0x1p-60L, 1.0f},               // just below it
-      {1e-40L, 0x1.16c2p-133f},                       // a denormal single
-      {0x1p-150L, 0.0f},                              // half the smallest denormal: to even
+      {0x1.000001p0L, 1.0f},                      // a tie, to even
+      {0x1.000003p0L, 0x1.000004p0f},             // a tie, to even upwards
+      {0x1.000001p0L + 0x1p-54L, 0x1.000002p0f},  // just above a tie
+      {0x1.000001p0L - 0x1p-60L, 1.0f},           // just below it
+      {1e-40L, 0x1.16c2p-133f},                   // a denormal single
+      {0x1p-150L, 0.0f},                          // half the smallest denormal: to even
       {0x1.8p-150L, 0x1p-149f},
       {-0x1.8p-150L, -0x1p-149f},
       {0x1.fffffefffffffffep127L, 0x1.fffffep127f},  // just below the overflow tie
@@ -108,10 +108,10 @@ TEST_F(FpuTest, StoresRoundOnceToNearestEven) {
     double stored;
   };
   const DoubleCase doubles[] = {
-      {0x1.00000000000008p0L, 1.0},                         // a tie, to even
+      {0x1.00000000000008p0L, 1.0},                             // a tie, to even
       {0x1.00000000000008p0L + 0x1p-63L, 0x1.0000000000001p0},  // just above: up, not toward zero
       {-0x1.00000000000008p0L - 0x1p-63L, -0x1.0000000000001p0},
-      {0x1.8p-1074L, 0x1p-1073},                            // a denormal tie, to even
+      {0x1.8p-1074L, 0x1p-1073},  // a denormal tie, to even
       {0x1p-1075L, 0.0},
   };
   for (const DoubleCase& c : doubles) {

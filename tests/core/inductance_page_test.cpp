@@ -21,7 +21,8 @@ class InductancePageTest : public PageFixture {
 
 TEST_F(InductancePageTest, StartTexts) {
   EXPECT_EQ(text(C::Label5), "Для справки нажимать <F1>");
-  for (C label : {C::Label4, C::Label6, C::Label7, C::Label8, C::Label9, C::Label50}) EXPECT_EQ(text(label), "");
+  for (C label : {C::Label4, C::Label6, C::Label7, C::Label8, C::Label9, C::Label50})
+    EXPECT_EQ(text(label), "");
 }
 
 TEST_F(InductancePageTest, InductanceThenAccept) {
@@ -164,7 +165,7 @@ TEST_F(InductancePageTest, FailuresLeaveWhatEarlierStepsWrote) {
 
 TEST_F(InductancePageTest, OverflowingStoresAreReportedOneStepLate) {
   inductance("7", "100");
-  click(B::Button4);  // clears Label5, so the late report shows
+  click(B::Button4);    // clears Label5, so the late report shows
   type(C::Edit24, "");  // the inductance course, which stores the product
   // The product overflows a single: reported when Edit2's conversion starts,
   // before its (bad) text is looked at.

@@ -41,12 +41,12 @@ TEST(StrToFloat, ReadsFieldTexts) {
       {"1E", "1"},
       {"1e+", "1"},
       {"1E0000000002", "100"},
-      {"1E-4999", "0"},              // below the denormals
+      {"1E-4999", "0"},  // below the denormals
       {"123456789012345678", "123456789012345678"},
-      {"1E4933", nullptr},           // overflow
+      {"1E4933", nullptr},  // overflow
       {"1E4999", nullptr},
-      {"1E5000", nullptr},           // a digit left once the exponent reached 500
-      {"1E-5000", nullptr},          // the same below: not read as 10^-5000 = 0
+      {"1E5000", nullptr},   // a digit left once the exponent reached 500
+      {"1E-5000", nullptr},  // the same below: not read as 10^-5000 = 0
       {"", nullptr},
       {" ", nullptr},
       {"1,5", nullptr},
@@ -157,8 +157,8 @@ TEST(FloatToStrF, GeneralFormat) {
       {1.23455f, 5, "1.2345"},  // the single lies below the half-way point
       {1.23455, 5, "1.2346"},   // the double above it
       {515.9387817382812, 5, "515.94"},
-      {0x1p-16383L, 5, "0"},  // below the smallest normal extended
-      {1.5, 1, "1.5"},        // precision clamped to 2
+      {0x1p-16383L, 5, "0"},                   // below the smallest normal extended
+      {1.5, 1, "1.5"},                         // precision clamped to 2
       {1.0L / 3, 30, "0.333333333333333333"},  // and to 18
   };
   for (const RenderCase& c : cases) {
@@ -204,12 +204,13 @@ TEST(ScaleByPowerOfTen, DividesBySmallPowersFirst) {
   // 10^-32, and 10^-600 is 10^-24, 10^-64, then 10^-512.
   const Extended digits = 6666666618578389111.0L;
   EXPECT_TRUE(sameBits(ScaleByPowerOfTen(digits, -37), digits / nearest("1e5") / nearest("1e32")));
-  EXPECT_FALSE(sameBits(digits / nearest("1e5") / nearest("1e32"), digits / nearest("1e32") / nearest("1e5")));
+  EXPECT_FALSE(
+      sameBits(digits / nearest("1e5") / nearest("1e32"), digits / nearest("1e32") / nearest("1e5")));
   EXPECT_TRUE(sameBits(ScaleByPowerOfTen(digits, -600),
                        digits / nearest("1e24") / nearest("1e64") / nearest("1e512")));
   // Reading goes through the same steps.
-  EXPECT_TRUE(sameBits(StrToFloat("6.666666618578389111E-19", kPoint),
-                       digits / nearest("1e5") / nearest("1e32")));
+  EXPECT_TRUE(
+      sameBits(StrToFloat("6.666666618578389111E-19", kPoint), digits / nearest("1e5") / nearest("1e32")));
 }
 
 }  // namespace

@@ -41,7 +41,9 @@ class PageFixture : public ::testing::Test {
   void collect() {
     for (const Step& step : window.takeSteps()) {
       if (step.kind != Step::Box) continue;
-      const char* kind = step.box == BoxKind::Error ? "error: " : step.box == BoxKind::Message ? "message: " : "math: ";
+      const char* kind = step.box == BoxKind::Error     ? "error: "
+                         : step.box == BoxKind::Message ? "message: "
+                                                        : "math: ";
       boxes.push_back(kind + step.text);
     }
   }

@@ -19,7 +19,8 @@ const char* boxName(BoxKind kind) {
 
 Control controlNamed(const json& event, bool (*fits)(Control), const char* what) {
   const auto control = controlFromName(event.at("control").get<std::string>());
-  if (!control || !fits(*control)) throw std::invalid_argument(std::string("not a ") + what + ": " + event.at("control").dump());
+  if (!control || !fits(*control))
+    throw std::invalid_argument(std::string("not a ") + what + ": " + event.at("control").dump());
   return *control;
 }
 
