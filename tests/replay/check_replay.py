@@ -1,15 +1,20 @@
 #!/usr/bin/env python3
-"""Runs replay cases through page-replay and compares each output with its expectation."""
+"""Runs replay cases through page-replay and compares each output with its expectation.
+
+Usage: check_replay.py [RUNNER...] TOOL CASES. A runner is for a tool built for
+another machine: `node page-replay.js`, or `qemu-aarch64-static -L
+/usr/aarch64-linux-gnu page-replay`.
+"""
 import json
 import subprocess
 import sys
 
 
 def main() -> int:
-    tool, cases_path = sys.argv[1], sys.argv[2]
+    *command, cases_path = sys.argv[1:]
     with open(cases_path, encoding="utf-8") as f:
         lines = [line for line in f if line.strip()]
-    run = subprocess.run([tool], input="".join(lines), capture_output=True, text=True,
+    run = subprocess.run(command, input="".join(lines), capture_output=True, text=True,
                          encoding="utf-8", check=True, timeout=120)
     outputs = run.stdout.splitlines()
     if len(outputs) != len(lines):
