@@ -1,6 +1,7 @@
 // The software extended format: bit for bit and flag for flag the x87 unit's,
-// over a million operands per operation from every class of value, and a few
-// fixed results that hold on every machine.
+// over a million operands per operation from every class of value; a few
+// fixed results that hold on every machine; and the constants taken from the
+// unit.
 #include "core/soft_extended.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <limits>
 #include <string>
 
+#include "core/power_of_ten_table.h"
 #include "tests/core/x87_reference.h"
 
 namespace sorbalem::soft {
@@ -507,6 +509,26 @@ TEST_F(SoftVsX87, IntegralValuesToUint64) {
                   std::to_string(expected)))
       return;
   }
+}
+
+// ---------------------------------------------------------------------------
+// Constants made from the unit.
+
+long double readDecimal(int exponent) {
+  return std::strtold(("1e" + std::to_string(exponent)).c_str(), nullptr);
+}
+
+TEST(PowersOfTen, AreTheNearestExtendedValues) {
+  auto check = [](const auto& table, int step) {
+    for (std::size_t j = 0; j < table.size(); ++j) {
+      const int k = static_cast<int>(j) * step;
+      const long double nearest = readDecimal(k);
+      EXPECT_EQ(std::memcmp(&table[j], &nearest, 10), 0) << "1e" << k << ": table " << hex(table[j]);
+    }
+  };
+  check(kPowersOfTenUnits, 1);
+  check(kPowersOfTenThirtyTwos, 32);
+  check(kPowersOfTenFiveTwelves, 512);
 }
 
 #else
