@@ -124,4 +124,13 @@ std::uint64_t toUint64(Extended80 v, Flags* flags = nullptr);
 
 }  // inline namespace SORBALEM_SOFT_ABI
 
+// pow(x, 2) for |x| outside [2^-256, 2^256) decides by 2·ln|x| against
+// ±709.78125 in extended precision. These are the doubles where that decision
+// flips on the x87 (found by a binary search over all doubles, checked
+// monotonic around them), so the software path compares |x| with them and
+// takes no logarithm: |x| >= kPowSquareOverflowFrom overflows, and a normal
+// |x| <= kPowSquareZeroUpTo squares to 0.
+inline constexpr double kPowSquareOverflowFrom = 0x1.ffa029b2111a6p+511;
+inline constexpr double kPowSquareZeroUpTo = 0x1.002ff420d5e0dp-512;
+
 }  // namespace sorbalem::soft

@@ -1,7 +1,7 @@
 // The software extended format: bit for bit and flag for flag the x87 unit's,
 // over a million operands per operation from every class of value; a few
 // fixed results that hold on every machine; and the constants taken from the
-// unit.
+// unit (powers of ten, the pow(x, 2) limits).
 #include "core/soft_extended.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,9 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
+#include "core/fpu.h"
 #include "core/power_of_ten_table.h"
 #include "tests/core/x87_reference.h"
 
@@ -529,6 +531,24 @@ TEST(PowersOfTen, AreTheNearestExtendedValues) {
   check(kPowersOfTenUnits, 1);
   check(kPowersOfTenThirtyTwos, 32);
   check(kPowersOfTenFiveTwelves, 512);
+}
+
+// fpu::pow(x, 2) overflows from kPowSquareOverflowFrom on and gives 0 up to
+// kPowSquareZeroUpTo; the neighbouring doubles do neither.
+TEST(PowSquareLimits, AreWhereTheUnitsDecisionFlips) {
+  std::vector<std::string> boxes;
+  fpu::ScopedMathErrorReporter reporter([&](const std::string& text) { boxes.push_back(text); });
+  const double over = kPowSquareOverflowFrom, under = kPowSquareZeroUpTo;
+  const double belowOver = std::nextafter(over, 0.0), aboveUnder = std::nextafter(under, 1.0);
+  for (const double sign : {1.0, -1.0}) {
+    EXPECT_TRUE(std::isinf(fpu::pow(sign * over, 2.0)));
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(std::isfinite(fpu::pow(sign * belowOver, 2.0)));
+    EXPECT_EQ(fpu::pow(sign * under, 2.0), 0);
+    EXPECT_GT(fpu::pow(sign * aboveUnder, 2.0), 0);
+    EXPECT_EQ(boxes.size(), 1u) << "only the overflow reports";
+    boxes.clear();
+  }
 }
 
 #else
