@@ -1,0 +1,557 @@
+#include "core/soft_extended.h"
+
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+namespace sorbalem::soft {
+inline namespace SORBALEM_SOFT_ABI {
+namespace {
+
+// ---------------------------------------------------------------------------
+// 128-bit pieces. Everything below works on {hi, lo} pairs; only the full
+// product and the long quotient differ between the two builds.
+
+struct U128 {
+  std::uint64_t hi, lo;
+};
+
+#if SORBALEM_SOFT_INT128
+__extension__ typedef unsigned __int128 Wide;
+#endif
+
+U128 multiply64(std::uint64_t a, std::uint64_t b) {
+#if SORBALEM_SOFT_INT128
+  const Wide p = static_cast<Wide>(a) * b;
+  return {static_cast<std::uint64_t>(p >> 64), static_cast<std::uint64_t>(p)};
+#else
+  // Schoolbook with 32-bit halves; the middle sum stays below 3·2^32.
+  const std::uint64_t aLo = a & 0xFFFFFFFFu, aHi = a >> 32;
+  const std::uint64_t bLo = b & 0xFFFFFFFFu, bHi = b >> 32;
+  const std::uint64_t ll = aLo * bLo, lh = aLo * bHi, hl = aHi * bLo, hh = aHi * bHi;
+  const std::uint64_t mid = (ll >> 32) + (lh & 0xFFFFFFFFu) + (hl & 0xFFFFFFFFu);
+  return {hh + (lh >> 32) + (hl >> 32) + (mid >> 32), (mid << 32) | (ll & 0xFFFFFFFFu)};
+#endif
+}
+
+// floor((hi·2^64 + lo) / d) and its remainder; hi < d, so the quotient fits.
+std::uint64_t divide128(std::uint64_t hi, std::uint64_t lo, std::uint64_t d, std::uint64_t& remainder) {
+#if SORBALEM_SOFT_INT128
+  const Wide n = (static_cast<Wide>(hi) << 64) | lo;
+  const auto q = static_cast<std::uint64_t>(n / d);
+  remainder = lo - q * d;  // the true remainder is below 2^64, so wrapping is harmless
+  return q;
+#else
+  // Restoring division, one quotient bit a step; the partial remainder stays
+  // below d, and the bit shifted out of hi means it already exceeds d.
+  std::uint64_t q = 0;
+  for (int i = 0; i < 64; ++i) {
+    const bool carry = (hi >> 63) != 0;
+    hi = (hi << 1) | (lo >> 63);
+    lo <<= 1;
+    q <<= 1;
+    if (carry || hi >= d) {
+      hi -= d;
+      q |= 1;
+    }
+  }
+  remainder = hi;
+  return q;
+#endif
+}
+
+bool lessThan(U128 a, U128 b) { return a.hi < b.hi || (a.hi == b.hi && a.lo < b.lo); }
+U128 plus(U128 a, U128 b) {
+  const std::uint64_t lo = a.lo + b.lo;
+  return {a.hi + b.hi + (lo < a.lo), lo};
+}
+U128 minus(U128 a, U128 b) { return {a.hi - b.hi - (a.lo < b.lo), a.lo - b.lo}; }
+
+// a >> n, with every bit shifted out ORed into bit 0 ("jamming"): enough to
+// round correctly as long as bit 0 lies below the rounding position.
+U128 shiftRightJam(U128 a, int n) {
+  if (n == 0) return a;
+  if (n < 64) return {a.hi >> n, (a.hi << (64 - n)) | (a.lo >> n) | ((a.lo << (64 - n)) != 0)};
+  if (n == 64) return {0, a.hi | (a.lo != 0)};
+  if (n < 128) return {0, (a.hi >> (n - 64)) | (((a.hi << (128 - n)) | a.lo) != 0)};
+  return {0, (a.hi | a.lo) != 0};
+}
+
+// ---------------------------------------------------------------------------
+// Values taken apart: v = sig · 2^(exp − 63). A denormal keeps its leading
+// zeros unless normalized.
+
+struct Parts {
+  bool sign;
+  int exp;
+  std::uint64_t sig;
+};
+
+Parts unpack(Extended80 v) {
+  const int e = static_cast<int>(exponentField(v));
+  return {signBit(v), e != 0 ? e - kExponentBias : 1 - kExponentBias, v.significand};
+}
+
+// For a non-zero finite value: the integer bit set, the exponent lowered to match.
+Parts normalized(Extended80 v) {
+  Parts p = unpack(v);
+  const int shift = std::countl_zero(p.sig);
+  p.sig <<= shift;
+  p.exp -= shift;
+  return p;
+}
+
+std::uint16_t signMask(bool negative) { return negative ? 0x8000 : 0; }
+Extended80 zero(bool negative) { return {0, signMask(negative)}; }
+Extended80 infinity(bool negative) { return {kIntegerBit, static_cast<std::uint16_t>(signMask(negative) | kMaxExponent)}; }
+
+// Rounds m · 2^(exp − 127) (m non-zero) to the format: 64 bits, nearest even,
+// denormalized below 2^-16382 before its single rounding, infinity past the
+// largest finite value. The unit decides tininess after rounding: a value that
+// rounds (with unbounded exponent) up to 2^-16382 is not tiny, even though its
+// denormalized rounding is the same number.
+Extended80 roundPack(bool negative, int exp, U128 m, Flags& flags) {
+  if (m.hi == 0) {
+    m = {m.lo, 0};
+    exp -= 64;
+  }
+  if (const int shift = std::countl_zero(m.hi); shift != 0) {
+    m = {(m.hi << shift) | (m.lo >> (64 - shift)), m.lo << shift};
+    exp -= shift;
+  }
+  int biased = exp + kExponentBias;
+  if (biased >= kMaxExponent) {
+    flags |= kOverflow | kInexact;
+    return infinity(negative);
+  }
+  bool tiny = false;
+  if (biased <= 0) {
+    tiny = !(biased == 0 && m.hi == ~0ULL && m.lo >= kIntegerBit);
+    m = shiftRightJam(m, 1 - biased);
+    biased = 0;
+  }
+  std::uint64_t sig = m.hi;
+  const std::uint64_t rest = m.lo;  // the dropped bits; bit 63 is worth half a unit
+  if (rest != 0) {
+    flags |= tiny ? kInexact | kUnderflow : kInexact;
+    if (rest > kIntegerBit || (rest == kIntegerBit && (sig & 1) != 0)) {
+      if (++sig == 0) {  // carried out of the top: next binade
+        sig = kIntegerBit;
+        if (++biased == kMaxExponent) {
+          flags |= kOverflow;
+          return infinity(negative);
+        }
+      } else if (biased == 0 && (sig & kIntegerBit) != 0) {
+        biased = 1;  // a denormal rounded up to the smallest normal
+      }
+    }
+  }
+  return {sig, static_cast<std::uint16_t>(signMask(negative) | biased)};
+}
+
+// The unit's choice among NaN operands: the larger significand (so a quiet
+// NaN beats a signalling one), the positive one of two with equal
+// significands; returned quiet. Invalid for any signalling NaN operand.
+Extended80 propagateNaN(Extended80 a, Extended80 b, Flags& flags) {
+  if (isSignalingNaN(a) || isSignalingNaN(b)) flags |= kInvalid;
+  Extended80 r = isNaN(a) ? a : b;
+  if (isNaN(a) && isNaN(b)) {
+    if (a.significand != b.significand) r = a.significand > b.significand ? a : b;
+    else r = signBit(a) ? b : a;
+  }
+  r.significand |= kQuietBit;
+  return r;
+}
+
+Extended80 invalid(Flags& flags) {
+  flags |= kInvalid;
+  return kDefaultNaN;
+}
+
+Extended80 addSigned(Extended80 a, Extended80 b, bool negateB, Flags& flags) {
+  if (!isFinite(a) || !isFinite(b)) {
+    if (isNaN(a) || isNaN(b)) return propagateNaN(a, b, flags);
+    const bool bNegative = signBit(b) != negateB;
+    if (!isInf(a)) return infinity(bNegative);
+    if (isInf(b) && signBit(a) != bNegative) return invalid(flags);  // ∞ − ∞
+    return a;
+  }
+  Parts x = unpack(a), y = unpack(b);
+  y.sign = y.sign != negateB;
+  if (y.sig == 0) return x.sig != 0 ? a : zero(x.sign && y.sign);  // -0 only from -0 + -0
+  if (x.sig == 0) return {b.significand, static_cast<std::uint16_t>(signMask(y.sign) | exponentField(b))};
+
+  // x the larger magnitude: (exponent, significand) orders canonical values.
+  if (x.exp < y.exp || (x.exp == y.exp && x.sig < y.sig)) std::swap(x, y);
+  const int distance = x.exp - y.exp;
+  if (x.sign == y.sign) {
+    // One bit of headroom for the carry of the sum.
+    const U128 sum = plus({x.sig >> 1, x.sig << 63}, shiftRightJam({y.sig >> 1, y.sig << 63}, distance));
+    return roundPack(x.sign, x.exp + 1, sum, flags);
+  }
+  // With a distance of two or more the difference loses at most one bit to
+  // normalization, so the jammed bit stays far below the rounding position.
+  const U128 difference = minus({x.sig, 0}, shiftRightJam({y.sig, 0}, distance));
+  if (difference.hi == 0 && difference.lo == 0) return zero(false);  // x − x is +0
+  return roundPack(x.sign, x.exp, difference, flags);
+}
+
+// Rounds an extended value to a binary format with `FractionBits` stored
+// fraction bits and `ExponentBits` exponent bits, as fstp m32/m64 does, and
+// returns its bits.
+template <int FractionBits, int ExponentBits>
+std::uint64_t narrow(Extended80 v, Flags& flags) {
+  constexpr int kBias = (1 << (ExponentBits - 1)) - 1;
+  constexpr std::uint64_t kMaxField = (1u << ExponentBits) - 1;
+  constexpr int kDropped = 63 - FractionBits;  // significand bits that do not fit
+  constexpr std::uint64_t kHalf = kIntegerBit;
+  const std::uint64_t sign = static_cast<std::uint64_t>(signBit(v)) << (FractionBits + ExponentBits);
+  const std::uint64_t infinityBits = sign | (kMaxField << FractionBits);
+
+  if (!isFinite(v)) {
+    if (!isNaN(v)) return infinityBits;
+    if (isSignalingNaN(v)) flags |= kInvalid;
+    // The top of the payload, quiet bit set.
+    return infinityBits | ((v.significand << 1) >> (64 - FractionBits)) | (1ULL << (FractionBits - 1));
+  }
+  if (v.significand == 0) return sign;
+
+  const Parts p = normalized(v);
+  int biased = p.exp + kBias;
+  if (biased >= static_cast<int>(kMaxField)) {
+    flags |= kOverflow | kInexact;
+    return infinityBits;
+  }
+  std::uint64_t kept, rest;  // rest: the dropped bits, the half-unit bit at 63
+  bool tiny = false;
+  if (biased >= 1) {
+    kept = p.sig >> kDropped;
+    rest = p.sig << (64 - kDropped);
+  } else {
+    // Tiny unless rounding with unbounded exponent reaches the smallest normal.
+    tiny = !(biased == 0 && (p.sig >> kDropped) == (2ULL << FractionBits) - 1 &&
+             (p.sig << (64 - kDropped)) >= kHalf);
+    const int shift = kDropped + 1 - biased;
+    if (shift < 64) {
+      kept = p.sig >> shift;
+      rest = p.sig << (64 - shift);
+    } else {
+      kept = 0;
+      rest = shift == 64 ? p.sig : 1;  // 1: below half the smallest denormal
+    }
+    biased = 0;
+  }
+  if (rest != 0) {
+    flags |= tiny ? kInexact | kUnderflow : kInexact;
+    if (rest > kHalf || (rest == kHalf && (kept & 1) != 0)) ++kept;
+  }
+  // kept's leading bit (or a carry out of it) steps the exponent field: a
+  // denormal rounded up becomes the smallest normal by the same addition.
+  const std::uint64_t bits =
+      biased == 0 ? kept : (static_cast<std::uint64_t>(biased - 1) << FractionBits) + kept;
+  if (bits >= kMaxField << FractionBits) {
+    flags |= kOverflow | kInexact;
+    return infinityBits;
+  }
+  return sign | bits;
+}
+
+// Exact widening of a binary format's bits (fld m32/m64).
+template <int FractionBits, int ExponentBits>
+Extended80 widen(std::uint64_t bits, Flags& flags) {
+  constexpr int kBias = (1 << (ExponentBits - 1)) - 1;
+  constexpr std::uint64_t kMaxField = (1u << ExponentBits) - 1;
+  const bool negative = ((bits >> (FractionBits + ExponentBits)) & 1) != 0;
+  const std::uint64_t field = (bits >> FractionBits) & kMaxField;
+  const std::uint64_t fraction = bits & ((1ULL << FractionBits) - 1);
+
+  if (field == kMaxField) {
+    if (fraction == 0) return infinity(negative);
+    std::uint64_t sig = kIntegerBit | (fraction << (63 - FractionBits));
+    if ((sig & kQuietBit) == 0) {
+      flags |= kInvalid;
+      sig |= kQuietBit;
+    }
+    return {sig, static_cast<std::uint16_t>(signMask(negative) | kMaxExponent)};
+  }
+  if (field == 0) {
+    if (fraction == 0) return zero(negative);
+    // A denormal: normalize. fraction · 2^(1 − bias − FractionBits).
+    const int shift = std::countl_zero(fraction);
+    const int exp = 64 - kBias - FractionBits - shift;
+    return {fraction << shift, static_cast<std::uint16_t>(signMask(negative) | (exp + kExponentBias))};
+  }
+  return {kIntegerBit | (fraction << (63 - FractionBits)),
+          static_cast<std::uint16_t>(signMask(negative) | (static_cast<int>(field) - kBias + kExponentBias))};
+}
+
+// floor(sqrt(n)) for n in [2^126, 2^128). The double square root gives about
+// 52 bits; one Newton step, r + (n − r²)/(2r) with the quotient taken on the
+// top bits, brings it within a unit or two, and the last loops make it exact.
+std::uint64_t squareRoot(U128 n) {
+  const double estimate = std::sqrt(static_cast<double>(n.hi)) * 0x1p32;
+  std::uint64_t r = estimate >= 0x1p64 ? ~0ULL : static_cast<std::uint64_t>(estimate);
+  U128 square = multiply64(r, r);
+  // |n − r²| is about 2r times the estimate's error (below 2^13): under 2^78.
+  const bool tooLarge = lessThan(n, square);
+  const U128 gap = tooLarge ? minus(square, n) : minus(n, square);
+  const std::uint64_t step = ((gap.hi << 32) | (gap.lo >> 32)) / (r >> 31);
+  if (tooLarge) r -= step;
+  else r = r + step < r ? ~0ULL : r + step;
+  square = multiply64(r, r);
+  while (lessThan(n, square)) {
+    --r;
+    square = multiply64(r, r);
+  }
+  // (r + 1)² <= n  ⟺  n − r² > 2r
+  while (lessThan({r >> 63, r << 1}, minus(n, square))) {
+    ++r;
+    square = multiply64(r, r);
+  }
+  return r;
+}
+
+enum class Order { Less, Equal, Greater, Unordered };
+
+// Orders a and b; a NaN operand reports invalid if signalling, or always
+// when `signalling` (relational comparisons).
+Order compare(Extended80 a, Extended80 b, bool signalling, Flags& flags) {
+  if (isNaN(a) || isNaN(b)) {
+    if (signalling || isSignalingNaN(a) || isSignalingNaN(b)) flags |= kInvalid;
+    return Order::Unordered;
+  }
+  if (isZero(a) && isZero(b)) return Order::Equal;
+  if (signBit(a) != signBit(b)) return signBit(a) ? Order::Less : Order::Greater;
+  // Same sign: the magnitudes order as (exponent, significand).
+  const unsigned ea = exponentField(a), eb = exponentField(b);
+  if (ea == eb && a.significand == b.significand) return Order::Equal;
+  const bool magnitudeLess = ea < eb || (ea == eb && a.significand < b.significand);
+  return magnitudeLess != signBit(a) ? Order::Less : Order::Greater;
+}
+
+void report(Flags* flags, Flags raised) {
+  if (flags != nullptr) *flags |= raised;
+}
+
+}  // namespace
+
+bool equal(Extended80 a, Extended80 b, Flags* flags) {
+  Flags f = 0;
+  const bool r = compare(a, b, false, f) == Order::Equal;
+  report(flags, f);
+  return r;
+}
+
+bool less(Extended80 a, Extended80 b, Flags* flags) {
+  Flags f = 0;
+  const bool r = compare(a, b, true, f) == Order::Less;
+  report(flags, f);
+  return r;
+}
+
+bool lessEqual(Extended80 a, Extended80 b, Flags* flags) {
+  Flags f = 0;
+  const Order o = compare(a, b, true, f);
+  report(flags, f);
+  return o == Order::Less || o == Order::Equal;
+}
+
+bool unordered(Extended80 a, Extended80 b, Flags* flags) {
+  Flags f = 0;
+  const bool r = compare(a, b, false, f) == Order::Unordered;
+  report(flags, f);
+  return r;
+}
+
+Extended80 add(Extended80 a, Extended80 b, Flags* flags) {
+  Flags f = 0;
+  const Extended80 r = addSigned(a, b, false, f);
+  report(flags, f);
+  return r;
+}
+
+Extended80 subtract(Extended80 a, Extended80 b, Flags* flags) {
+  Flags f = 0;
+  const Extended80 r = addSigned(a, b, true, f);
+  report(flags, f);
+  return r;
+}
+
+Extended80 multiply(Extended80 a, Extended80 b, Flags* flags) {
+  Flags f = 0;
+  Extended80 r;
+  const bool negative = signBit(a) != signBit(b);
+  if (!isFinite(a) || !isFinite(b)) {
+    if (isNaN(a) || isNaN(b)) r = propagateNaN(a, b, f);
+    else if (isZero(a) || isZero(b)) r = invalid(f);  // 0 · ∞
+    else r = infinity(negative);
+  } else if (isZero(a) || isZero(b)) {
+    r = zero(negative);
+  } else {
+    const Parts x = normalized(a), y = normalized(b);
+    // The product of two significands in [2^63, 2^64) lies in [2^126, 2^128).
+    r = roundPack(negative, x.exp + y.exp + 1, multiply64(x.sig, y.sig), f);
+  }
+  report(flags, f);
+  return r;
+}
+
+Extended80 divide(Extended80 a, Extended80 b, Flags* flags) {
+  Flags f = 0;
+  Extended80 r;
+  const bool negative = signBit(a) != signBit(b);
+  if (!isFinite(a) || !isFinite(b)) {
+    if (isNaN(a) || isNaN(b)) r = propagateNaN(a, b, f);
+    else if (isInf(a) && isInf(b)) r = invalid(f);
+    else r = isInf(a) ? infinity(negative) : zero(negative);
+  } else if (isZero(b)) {
+    if (isZero(a)) {
+      r = invalid(f);
+    } else {
+      f |= kZeroDivide;
+      r = infinity(negative);
+    }
+  } else if (isZero(a)) {
+    r = zero(negative);
+  } else {
+    const Parts x = normalized(a), y = normalized(b);
+    // A 64-bit quotient in [2^63, 2^64): shift the dividend by 63 or 64 bits.
+    const bool atLeast = x.sig >= y.sig;
+    std::uint64_t remainder;
+    const std::uint64_t q = atLeast ? divide128(x.sig >> 1, x.sig << 63, y.sig, remainder)
+                                    : divide128(x.sig, 0, y.sig, remainder);
+    // The remainder against half the divisor stands for all the dropped bits:
+    // more than half, exactly half, less but not nothing, nothing.
+    std::uint64_t below = 0;
+    if (remainder != 0) {
+      const std::uint64_t other = y.sig - remainder;
+      below = remainder > other ? 0xC000000000000000ULL : remainder == other ? kIntegerBit : 0x4000000000000000ULL;
+    }
+    r = roundPack(negative, x.exp - y.exp - (atLeast ? 0 : 1), {q, below}, f);
+  }
+  report(flags, f);
+  return r;
+}
+
+Extended80 sqrt(Extended80 v, Flags* flags) {
+  Flags f = 0;
+  Extended80 r;
+  if (isNaN(v)) {
+    r = propagateNaN(v, v, f);
+  } else if (isZero(v)) {
+    r = v;  // sqrt(-0) is -0
+  } else if (signBit(v)) {
+    r = invalid(f);
+  } else if (isInf(v)) {
+    r = v;
+  } else {
+    const Parts p = normalized(v);
+    // v = n · 2^(e − 126) with e even and n in [2^126, 2^128).
+    const bool odd = (p.exp & 1) != 0;
+    const int e = p.exp - (odd ? 1 : 0);
+    const U128 n = odd ? U128{p.sig, 0} : U128{p.sig >> 1, p.sig << 63};
+    const std::uint64_t root = squareRoot(n);
+    // n − root² lies in [0, 2·root]; no square root is ever a tie.
+    const U128 left = minus(n, multiply64(root, root));
+    std::uint64_t below = 0;
+    if (left.hi != 0 || left.lo != 0) below = (left.hi != 0 || left.lo > root) ? 0xC000000000000000ULL : 0x4000000000000000ULL;
+    r = roundPack(false, e / 2, {root, below}, f);
+  }
+  report(flags, f);
+  return r;
+}
+
+Extended80 fromFloat(float v, Flags* flags) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  Flags f = 0;
+  const Extended80 r = widen<23, 8>(bits, f);
+  report(flags, f);
+  return r;
+}
+
+Extended80 fromDouble(double v, Flags* flags) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  Flags f = 0;
+  const Extended80 r = widen<52, 11>(bits, f);
+  report(flags, f);
+  return r;
+}
+
+Extended80 fromInt64(std::int64_t v) {
+  if (v == 0) return zero(false);
+  const bool negative = v < 0;
+  // The magnitude as unsigned, so that INT64_MIN needs no special case.
+  const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+  const int shift = std::countl_zero(magnitude);
+  return {magnitude << shift, static_cast<std::uint16_t>(signMask(negative) | (kExponentBias + 63 - shift))};
+}
+
+float toFloat(Extended80 v, Flags* flags) {
+  Flags f = 0;
+  const auto bits = static_cast<std::uint32_t>(narrow<23, 8>(v, f));
+  report(flags, f);
+  float r;
+  std::memcpy(&r, &bits, sizeof r);
+  return r;
+}
+
+double toDouble(Extended80 v, Flags* flags) {
+  Flags f = 0;
+  const std::uint64_t bits = narrow<52, 11>(v, f);
+  report(flags, f);
+  double r;
+  std::memcpy(&r, &bits, sizeof r);
+  return r;
+}
+
+Extended80 roundToIntegral(Extended80 v, Flags* flags) {
+  Flags f = 0;
+  Extended80 r = v;
+  const int e = static_cast<int>(exponentField(v)) - kExponentBias;
+  if (isNaN(v)) {
+    r = propagateNaN(v, v, f);
+  } else if (!isFinite(v) || v.significand == 0 || e >= 63) {
+    // infinities, zeros and values without fraction bits stay
+  } else if (e < -1) {
+    f |= kInexact;  // below one half, denormals included
+    r = zero(signBit(v));
+  } else {
+    // e = -1 leaves no integer bits: the whole significand is fraction.
+    const int fractionBits = 63 - e;  // 1..64
+    std::uint64_t whole = fractionBits == 64 ? 0 : v.significand >> fractionBits;
+    const std::uint64_t rest = fractionBits == 64 ? v.significand : v.significand << (64 - fractionBits);
+    if (rest != 0) {
+      f |= kInexact;
+      if (rest > kIntegerBit || (rest == kIntegerBit && (whole & 1) != 0)) ++whole;
+      if (whole == 0) {
+        r = zero(signBit(v));
+      } else {
+        const int shift = std::countl_zero(whole);
+        r = {whole << shift, static_cast<std::uint16_t>(signMask(signBit(v)) | (kExponentBias + 63 - shift))};
+      }
+    }
+  }
+  report(flags, f);
+  return r;
+}
+
+std::uint64_t toUint64(Extended80 v, Flags* flags) {
+  Flags f = 0;
+  std::uint64_t r = 0;
+  const int e = static_cast<int>(exponentField(v)) - kExponentBias;
+  if (isNaN(v) || (e >= 0 && (signBit(v) || e > 63))) {
+    f |= kInvalid;  // NaN, infinity, at most -1, at least 2^64
+  } else if (e < 0 || exponentField(v) == 0) {
+    if (v.significand != 0) f |= kInexact;  // |v| < 1
+  } else {
+    r = e == 63 ? v.significand : v.significand >> (63 - e);
+    if (e < 63 && (v.significand << (e + 1)) != 0) f |= kInexact;
+  }
+  report(flags, f);
+  return r;
+}
+
+}  // inline namespace SORBALEM_SOFT_ABI
+}  // namespace sorbalem::soft
