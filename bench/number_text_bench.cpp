@@ -67,7 +67,7 @@ void renderWithSnprintf(benchmark::State& state, int precision) {
   char buffer[64];
   for (auto _ : state)
     for (Extended v : kValues) {
-      const int n = std::snprintf(buffer, sizeof buffer, "%.*Lg", precision, v);
+      const int n = std::snprintf(buffer, sizeof buffer, "%.*Lg", precision, v.toLongDouble());
       benchmark::DoNotOptimize(std::string(buffer, static_cast<std::size_t>(n)));
     }
   state.SetItemsProcessed(state.iterations() * static_cast<long>(kValues.size()));

@@ -18,7 +18,8 @@ namespace sorbalem {
 // first text that fails is the one the error names.
 class Quantity {
  public:
-  Quantity(Ext value) : value_(value) {}  // NOLINT(google-explicit-constructor)
+  Quantity(Ext value) : value_(value) {}       // NOLINT(google-explicit-constructor)
+  Quantity(Extended value) : value_(value) {}  // NOLINT(google-explicit-constructor)
   template <class T>
   requires std::is_arithmetic_v<T> Quantity(T value)
       : value_(static_cast<Extended>(value)) {}  // NOLINT(google-explicit-constructor)

@@ -1,7 +1,6 @@
 #include "core/fpu.h"
 
 #include <cmath>
-#include <limits>
 
 #include "core/exceptions.h"
 
@@ -17,7 +16,7 @@ void reportMathError(const char* function, const char* kind) {
 
 // A finite value that became infinite by rounding overflowed.
 bool overflowed(Extended result, Extended a, Extended b) {
-  return std::isinf(result) && std::isfinite(a) && std::isfinite(b);
+  return isInf(result) && isFinite(a) && isFinite(b);
 }
 
 }  // namespace
@@ -34,7 +33,7 @@ void reset() { tPending = PendingTrap::None; }
 
 Extended add(Extended a, Extended b) {
   raisePendingTrap();
-  if (std::isinf(a) && std::isinf(b) && std::signbit(a) != std::signbit(b)) throw EInvalidOp();
+  if (isInf(a) && isInf(b) && signBit(a) != signBit(b)) throw EInvalidOp();
   const Extended r = a + b;
   if (overflowed(r, a, b)) throw EOverflow();
   return r;
@@ -42,7 +41,7 @@ Extended add(Extended a, Extended b) {
 
 Extended subtract(Extended a, Extended b) {
   raisePendingTrap();
-  if (std::isinf(a) && std::isinf(b) && std::signbit(a) == std::signbit(b)) throw EInvalidOp();
+  if (isInf(a) && isInf(b) && signBit(a) == signBit(b)) throw EInvalidOp();
   const Extended r = a - b;
   if (overflowed(r, a, b)) throw EOverflow();
   return r;
@@ -50,7 +49,7 @@ Extended subtract(Extended a, Extended b) {
 
 Extended multiply(Extended a, Extended b) {
   raisePendingTrap();
-  if ((a == 0 && std::isinf(b)) || (std::isinf(a) && b == 0)) throw EInvalidOp();
+  if ((a == 0 && isInf(b)) || (isInf(a) && b == 0)) throw EInvalidOp();
   const Extended r = a * b;
   if (overflowed(r, a, b)) throw EOverflow();
   return r;
@@ -60,9 +59,9 @@ Extended divide(Extended a, Extended b) {
   raisePendingTrap();
   if (b == 0) {
     if (a == 0) throw EInvalidOp();
-    if (std::isfinite(a)) throw EZeroDivide();
+    if (isFinite(a)) throw EZeroDivide();
   }
-  if (std::isinf(a) && std::isinf(b)) throw EInvalidOp();
+  if (isInf(a) && isInf(b)) throw EInvalidOp();
   const Extended r = a / b;
   if (overflowed(r, a, b)) throw EOverflow();
   return r;
@@ -70,15 +69,15 @@ Extended divide(Extended a, Extended b) {
 
 Single toSingle(Extended v) {
   raisePendingTrap();
-  const float r = static_cast<float>(v);
-  if (std::isinf(r) && std::isfinite(v)) tPending = PendingTrap::Overflow;
+  const float r = v.toFloat();
+  if (isInf(r) && isFinite(v)) tPending = PendingTrap::Overflow;
   return Single(r);
 }
 
 double toDouble(Extended v) {
   raisePendingTrap();
-  const double r = static_cast<double>(v);
-  if (std::isinf(r) && std::isfinite(v)) tPending = PendingTrap::Overflow;
+  const double r = v.toDouble();
+  if (isInf(r) && isFinite(v)) tPending = PendingTrap::Overflow;
   return r;
 }
 
@@ -88,27 +87,28 @@ void storeInto(float& destination, Single rounded) {
 
 Extended pow(double x, double y) {
   raisePendingTrap();
-  // Every page squares. Another exponent gets the library's power without
-  // the run time's error rules, which nothing here depends on.
-  if (y != 2.0) return std::pow(static_cast<Extended>(x), static_cast<Extended>(y));
+  // Every page squares. Another exponent gets the library's double power,
+  // without the run time's error rules, which nothing here depends on.
+  if (y != 2.0) return std::pow(x, y);
 
-  const Extended ax = std::fabs(static_cast<Extended>(x));
   if (std::isnan(x) || std::isinf(x)) {
     reportMathError("pow", "OVERFLOW");
-    return std::numeric_limits<Extended>::infinity();
+    return Extended::infinity();
   }
+  const double ax = std::fabs(x);
   // Zero and the denormal doubles square to zero.
-  if (ax < std::numeric_limits<double>::min()) return 0;
-  const Extended x2 = static_cast<Extended>(x);
-  if (ax >= 0x1p-256L && ax < 0x1p256L) return x2 * x2;
+  if (ax < 0x1p-1022) return 0;
+  const Extended x2 = x;
+  if (ax >= 0x1p-256 && ax < 0x1p256) return x2 * x2;
   // Outside that range the run time goes through e^(2·ln|x|): it overflows a
-  // double's exponent range at 709.78125 and underflows to zero symmetrically.
-  const Extended twoLn = 2 * std::log(ax);
-  if (twoLn >= 709.78125L) {
+  // double's exponent range at 2·ln|x| = 709.78125 and underflows to zero
+  // symmetrically. The doubles where those decisions flip are constants, so
+  // no logarithm is taken here (core/soft_extended.h).
+  if (ax >= soft::kPowSquareOverflowFrom) {
     reportMathError("pow", "OVERFLOW");
-    return std::numeric_limits<Extended>::infinity();
+    return Extended::infinity();
   }
-  if (twoLn <= -709.78125L) return 0;
+  if (ax <= soft::kPowSquareZeroUpTo) return 0;
   return x2 * x2;
 }
 
@@ -123,9 +123,9 @@ Extended sqrt(double x) {
     reportMathError("sqrt", "DOMAIN");
     // The unit's default NaN, the one an invalid operation makes, has its
     // sign bit set. It renders as NAN either way.
-    return -std::numeric_limits<Extended>::quiet_NaN();
+    return Extended::defaultNaN();
   }
-  return std::sqrt(static_cast<Extended>(x));
+  return sorbalem::sqrt(Extended(x));
 }
 
 MathErrorReporter setMathErrorReporter(MathErrorReporter reporter) {

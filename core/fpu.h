@@ -4,19 +4,16 @@
 // invalid-operation, zero-divide and overflow traps switched on, and stores to
 // single and double precision whose overflow is reported one step late.
 //
-// On x86-64 with g++, long double is the x87 extended format and its arithmetic
-// runs on the x87 unit with a 64-bit significand, rounding to nearest even, so
-// every rounding below is the hardware's own. The traps are not hardware traps:
-// each operation classifies its operands and result and throws.
+// The roundings are Extended's (core/extended.h): the x87's own, or the same
+// in software. The traps are not hardware traps: each operation classifies
+// its operands and result and throws.
 
 #include <functional>
-#include <limits>
 #include <string>
 
-namespace sorbalem {
+#include "core/extended.h"
 
-using Extended = long double;
-static_assert(std::numeric_limits<long double>::digits == 64, "Extended must be the 80-bit x87 format");
+namespace sorbalem {
 
 namespace fpu {
 
@@ -94,14 +91,15 @@ class ScopedMathErrorReporter {
 // the double nearest 0.02, not the extended value nearest it.
 class Ext {
  public:
-  constexpr Ext() = default;
-  constexpr Ext(Extended v) : v_(v) {}        // NOLINT(google-explicit-constructor)
-  constexpr Ext(double v) : v_(v) {}          // NOLINT(google-explicit-constructor)
-  constexpr Ext(float v) : v_(v) {}           // NOLINT(google-explicit-constructor)
-  constexpr Ext(int v) : v_(v) {}             // NOLINT(google-explicit-constructor)
-  constexpr Ext(Single v) : v_(v.value()) {}  // NOLINT(google-explicit-constructor)
+  Ext() = default;
+  Ext(Extended v) : v_(v) {}        // NOLINT(google-explicit-constructor)
+  Ext(long double v) : v_(v) {}     // NOLINT(google-explicit-constructor)
+  Ext(double v) : v_(v) {}          // NOLINT(google-explicit-constructor)
+  Ext(float v) : v_(v) {}           // NOLINT(google-explicit-constructor)
+  Ext(int v) : v_(v) {}             // NOLINT(google-explicit-constructor)
+  Ext(Single v) : v_(v.value()) {}  // NOLINT(google-explicit-constructor)
 
-  constexpr Extended value() const { return v_; }
+  Extended value() const { return v_; }
 
   friend Ext operator+(Ext a, Ext b) { return fpu::add(a.v_, b.v_); }
   friend Ext operator-(Ext a, Ext b) { return fpu::subtract(a.v_, b.v_); }
@@ -109,7 +107,7 @@ class Ext {
   friend Ext operator/(Ext a, Ext b) { return fpu::divide(a.v_, b.v_); }
 
  private:
-  Extended v_ = 0;
+  Extended v_;
 };
 
 inline Single toSingle(Ext v) { return fpu::toSingle(v.value()); }

@@ -1,29 +1,28 @@
 #include "core/number_text.h"
 
 #include <array>
-#include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <limits>
 
 #include "core/exceptions.h"
+#include "core/power_of_ten_table.h"
 
 namespace sorbalem {
 namespace {
 
 // Extended values nearest to 10^k (k < 32), 10^(32·j) (j < 16) and
-// 10^(512·j) (j < 10). glibc's strtold rounds correctly, so the table is
-// built once from decimal texts rather than written out in hex.
+// 10^(512·j) (j < 10), from their bit patterns.
 struct PowersOfTen {
   std::array<Extended, 32> units{};
   std::array<Extended, 16> thirtyTwos{};
   std::array<Extended, 10> fiveTwelves{};
 
   PowersOfTen() {
-    auto power = [](int k) { return std::strtold(("1e" + std::to_string(k)).c_str(), nullptr); };
-    for (int k = 0; k < 32; ++k) units[k] = power(k);
-    for (int j = 1; j < 16; ++j) thirtyTwos[j] = power(32 * j);
-    for (int j = 1; j < 10; ++j) fiveTwelves[j] = power(512 * j);
+    auto load = [](auto& to, const auto& from) {
+      for (std::size_t k = 0; k < to.size(); ++k) to[k] = Extended::fromBits(from[k].signExponent, from[k].significand);
+    };
+    load(units, soft::kPowersOfTenUnits);
+    load(thirtyTwos, soft::kPowersOfTenThirtyTwos);
+    load(fiveTwelves, soft::kPowersOfTenFiveTwelves);
   }
 };
 
@@ -96,7 +95,7 @@ bool TryStrToFloat(std::string_view text, std::string_view separator, Extended& 
   if (i != end) return false;
 
   Extended result = ScaleByPowerOfTen(acc, exponent - fractionDigits);
-  if (std::isinf(acc) || std::isinf(result)) return false;
+  if (isInf(acc) || isInf(result)) return false;
   value = negative ? -result : result;
   return true;
 }
@@ -118,9 +117,7 @@ struct DecimalDigits {
 };
 
 DecimalDigits eighteenDigits(Extended magnitude) {
-  int binaryExponent = 0;
-  std::frexp(magnitude, &binaryExponent);
-  const long long b = binaryExponent - 1;  // |v| = m·2^b, 1 ≤ m < 2
+  const long long b = binaryExponent(magnitude);  // |v| = m·2^b, 1 ≤ m < 2
   // 19728/65536 is a little below log10(2): the estimate is never too large
   // for the values the pages render.
   long long product = b * 19728;
@@ -129,14 +126,14 @@ DecimalDigits eighteenDigits(Extended magnitude) {
 
   // rint rounds to nearest even like nearbyint, without saving and restoring
   // the floating-point environment around it.
-  Extended n = std::rint(ScaleByPowerOfTen(magnitude, 18 - e));
+  Extended n = roundToIntegral(ScaleByPowerOfTen(magnitude, 18 - e));
   // The estimate may be one too small: then there are 19 digits, and a
   // division by ten (rounded again) takes one off.
-  if (n >= 1e18L) {
-    n = std::rint(n / 10);
+  if (n >= Extended(1e18)) {
+    n = roundToIntegral(n / 10);
     ++e;
   }
-  std::uint64_t whole = static_cast<std::uint64_t>(n);
+  std::uint64_t whole = n.toUint64();
   // 999999999999999999.5 and above round up to 10^18 once more: that is the
   // digit string "1" one decade higher.
   if (whole >= 1000000000000000000ULL) {
@@ -213,10 +210,10 @@ std::string layOut(bool negative, const RoundedDigits& r, int p, const std::stri
 std::string FloatToStrF(Extended value, FloatFormat /*format*/, int precision, int /*digits*/,
                         const FormatSettings& settings) {
   fpu::raisePendingTrap();
-  if (std::isnan(value)) return "NAN";
-  if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
-  const Extended magnitude = std::fabs(value);
-  if (magnitude < std::numeric_limits<Extended>::min()) return "0";
+  if (isNaN(value)) return "NAN";
+  if (isInf(value)) return value > 0 ? "INF" : "-INF";
+  const Extended magnitude = abs(value);
+  if (magnitude < Extended::smallestNormal()) return "0";
 
   const int p = precision < 2 ? 2 : (precision > 18 ? 18 : precision);
   return layOut(value < 0, roundDigits(eighteenDigits(magnitude), p), p, settings.decimalSeparator);
@@ -227,7 +224,7 @@ std::string FloatToStr(Extended value, const FormatSettings& settings) {
 }
 
 std::string TextOfDouble(double value, const FormatSettings& settings) {
-  return FloatToStr(static_cast<Extended>(value), settings);
+  return FloatToStr(Extended(value), settings);
 }
 
 }  // namespace sorbalem

@@ -130,7 +130,7 @@ void requireTextOf(const WindowModel& w, Control field, float stored, const std:
     ok = t == (stored > 0 ? "INF" : "-INF");
   } else {
     Extended back = 0;
-    ok = TryStrToFloat(t, w.format().decimalSeparator, back) && static_cast<float>(back) == stored;
+    ok = TryStrToFloat(t, w.format().decimalSeparator, back) && back.toFloat() == stored;
   }
   require(ok, who + ": " + controlName(field) + " holds " + quoted(t) + ", not the stored inductance " +
                   std::to_string(stored));

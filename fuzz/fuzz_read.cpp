@@ -9,7 +9,8 @@
 //     extended range is refused;
 //   - a plain text of at most 19 significant digits and a decimal exponent
 //     within ±27 reads as the correctly rounded extended value, bit for bit
-//     (glibc's strtold is the reference); other values lie within the error
+//     (glibc's strtold is the reference, so this target needs long double in
+//     the x87 format); other values lie within the error
 //     of the digit accumulation and the three scaling steps.
 
 #include <cfloat>
@@ -76,13 +77,12 @@ Scan scan(std::string_view t, std::string_view sep) {
   return s;
 }
 
-bool sameBits(Extended a, Extended b) { return sorbalem::fuzz::sameBits(a, b, 10); }
-
-std::string show(Extended v) {
+std::string show(long double v) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.21Lg (%La)", v, v);
   return buf;
 }
+std::string show(Extended v) { return show(v.toLongDouble()); }
 
 }  // namespace
 
@@ -121,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The reference: the exact decimal value, correctly rounded by glibc.
   const std::string plain =
       (s.negative ? "-" : "") + (s.digits.empty() ? std::string("0") : s.digits) + "e" + std::to_string(s.power);
-  const Extended exact = std::strtold(plain.c_str(), nullptr);
+  const long double exact = std::strtold(plain.c_str(), nullptr);
   const std::size_t n = s.digits.size();
 
   // Refusals are allowed only for a digit string or a value past the range.
@@ -134,23 +134,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   require(!digitsOverflow, "accepted a digit string beyond the extended range: " + context);
-  require(std::isfinite(value), "accepted text read as " + show(value) + ": " + context);
-  require(std::signbit(value) == s.negative, "wrong sign for " + context + ": " + show(value));
+  require(isFinite(value), "accepted text read as " + show(value) + ": " + context);
+  require(signBit(value) == s.negative, "wrong sign for " + context + ": " + show(value));
 
   if (s.power <= -5120) {
     // The scaling gives up below 10^-5119: zero, whatever the digits.
     require(value == 0, "expected zero below 10^-5119 for " + context + ", got " + show(value));
   } else if (n <= 19 && s.power >= -27 && s.power <= 27) {
-    require(sameBits(value, exact),
+    require(sameBits(value, Extended(exact)),
             "not correctly rounded: " + context + " -> " + show(value) + ", expected " + show(exact));
   } else if (std::fabs(exact) >= 0x1p-16000L) {
     // Each digit past the 19th may add two roundings; the scaling adds three
     // more and the table entries one each.
-    const Extended bound = static_cast<Extended>(n + 8) * 0x1p-63L * std::fabs(exact);
-    require(std::fabs(value - exact) <= bound,
+    const long double bound = static_cast<long double>(n + 8) * 0x1p-63L * std::fabs(exact);
+    require(std::fabs(value.toLongDouble() - exact) <= bound,
             "too far from the exact value: " + context + " -> " + show(value) + ", expected " + show(exact));
   } else {
-    require(std::fabs(value) <= 0x1p-15990L,
+    require(std::fabs(value.toLongDouble()) <= 0x1p-15990L,
             "a tiny value read as a large one: " + context + " -> " + show(value) + ", expected " + show(exact));
   }
   return 0;

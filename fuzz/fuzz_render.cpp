@@ -45,30 +45,20 @@ struct Pattern {
 
   unsigned exponent() const { return signAndExponent & 0x7fff; }
   bool integerBit() const { return (significand >> 63) != 0; }
-  Extended value() const {
-    Extended v = 0;
-    unsigned char bytes[16] = {};
-    std::memcpy(bytes, &significand, 8);
-    bytes[8] = static_cast<unsigned char>(signAndExponent);
-    bytes[9] = static_cast<unsigned char>(signAndExponent >> 8);
-    std::memcpy(&v, bytes, 10);
-    return v;
-  }
+  Extended value() const { return Extended::fromBits(static_cast<std::uint16_t>(signAndExponent), significand); }
 };
 
 Pattern patternOf(Extended v) {
-  unsigned char bytes[16] = {};
-  std::memcpy(bytes, &v, 10);
   Pattern p;
-  std::memcpy(&p.significand, bytes, 8);
-  p.signAndExponent = bytes[8] | (static_cast<unsigned>(bytes[9]) << 8);
+  p.significand = v.significand();
+  p.signAndExponent = v.signExponent();
   return p;
 }
 
 std::string describe(const Pattern& p) {
   char buf[96];
   std::snprintf(buf, sizeof buf, "pattern %04x:%016llx (%.21Lg)", p.signAndExponent,
-                static_cast<unsigned long long>(p.significand), p.value());
+                static_cast<unsigned long long>(p.significand), p.value().toLongDouble());
   return buf;
 }
 
@@ -151,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const long long b = static_cast<long long>(p.exponent()) - 16383;
   const long long product = b * 19728;
   const long long estimate = (product >= 0 ? product / 65536 : -((-product + 65535) / 65536)) + 1;
-  const int valueExponent = static_cast<int>(std::floor(std::log10(std::fabs(v)))) + 1;
+  const int valueExponent = static_cast<int>(std::floor(std::log10(std::fabs(v.toLongDouble())))) + 1;
   const bool estimateTooLarge = estimate > valueExponent;
   if (estimateTooLarge)
     require(b < -149, "the decimal exponent estimate is too large within the single range, " + context);
@@ -167,13 +157,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     back = sorbalem::StrToFloat(text, settings);
   } catch (const sorbalem::EConvertError&) {
     // Rounding may carry the largest values past the extended range.
-    require(std::fabs(v) >= 1e4931L, "the text " + quoted(text) + " does not read back, " + context);
+    require(std::fabs(v.toLongDouble()) >= 1e4931L, "the text " + quoted(text) + " does not read back, " + context);
     return 0;
   }
   // One unit of the P-th digit, taken from the value and from the text (a
   // carry may have raised the text's exponent): compare in logarithms, as the
   // unit itself may lie below the extended range.
-  const long double diff = std::fabs(back - v);
+  const long double diff = std::fabs(back.toLongDouble() - v.toLongDouble());
   if (diff != 0) {
     const int unitExponent = std::max(valueExponent, r.exponent) - precision + (estimateTooLarge ? 1 : 0);
     require(std::log10(diff) <= unitExponent + 1e-12L,

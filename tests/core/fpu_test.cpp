@@ -16,8 +16,8 @@
 namespace sorbalem {
 namespace {
 
-const Extended kInf = std::numeric_limits<Extended>::infinity();
-const Extended kNaN = std::numeric_limits<Extended>::quiet_NaN();
+const Extended kInf = Extended::infinity();
+const Extended kNaN = Extended::defaultNaN();
 
 class FpuTest : public ::testing::Test {
  protected:
@@ -58,8 +58,8 @@ TEST_F(FpuTest, InvalidOperationsAndQuietSpecials) {
   EXPECT_EQ(fpu::multiply(kInf, 2), kInf);
   EXPECT_EQ(fpu::divide(5, kInf), 0);
   EXPECT_EQ(fpu::divide(kInf, 0), kInf);
-  EXPECT_TRUE(std::isnan(fpu::divide(kNaN, 0)));
-  EXPECT_TRUE(std::isnan(fpu::add(kNaN, kInf)));
+  EXPECT_TRUE(isNaN(fpu::divide(kNaN, 0)));
+  EXPECT_TRUE(isNaN(fpu::add(kNaN, kInf)));
   // Underflow never traps.
   EXPECT_EQ(fpu::multiply(1e-4000L, 1e-4000L), 0);
 }
@@ -99,7 +99,7 @@ TEST_F(FpuTest, StoresRoundOnceToNearestEven) {
       {0x1.fffffefffffffffep127L, 0x1.fffffep127f},  // just below the overflow tie
   };
   for (const SingleCase& c : singles) {
-    SCOPED_TRACE(static_cast<double>(c.value));
+    SCOPED_TRACE(::testing::PrintToString(c.value));
     const float stored = fpu::toSingle(c.value).value();
     EXPECT_EQ(std::memcmp(&stored, &c.stored, sizeof stored), 0) << stored << " != " << c.stored;
   }
@@ -115,7 +115,7 @@ TEST_F(FpuTest, StoresRoundOnceToNearestEven) {
       {0x1p-1075L, 0.0},
   };
   for (const DoubleCase& c : doubles) {
-    SCOPED_TRACE(static_cast<double>(c.value));
+    SCOPED_TRACE(::testing::PrintToString(c.value));
     const double stored = fpu::toDouble(c.value);
     EXPECT_EQ(std::memcmp(&stored, &c.stored, sizeof stored), 0) << stored << " != " << c.stored;
   }
@@ -177,16 +177,16 @@ TEST_F(FpuTest, PowOverflowThresholdNear1p34e154) {
 }
 
 TEST_F(FpuTest, SqrtAndItsDomain) {
-  EXPECT_EQ(fpu::sqrt(2), std::sqrt(2.0L));
+  EXPECT_EQ(fpu::sqrt(2), sqrt(Extended(2)));
   EXPECT_EQ(fpu::sqrt(std::numeric_limits<double>::infinity()), kInf);
-  EXPECT_TRUE(std::signbit(fpu::sqrt(-0.0)));
+  EXPECT_TRUE(signBit(fpu::sqrt(-0.0)));
   EXPECT_EQ(fpu::sqrt(-0x1p-1070), -0x1p-1070L);  // tiny denormals pass through, sign and all
   EXPECT_TRUE(boxes.empty());
 
   const Extended root = fpu::sqrt(-1);
-  EXPECT_TRUE(std::isnan(root));
+  EXPECT_TRUE(isNaN(root));
   EXPECT_EQ(FloatToStr(fpu::toSingle(fpu::multiply(root, 2)).value(), FormatSettings{}), "NAN");
-  EXPECT_TRUE(std::isnan(fpu::sqrt(-std::numeric_limits<double>::infinity())));
+  EXPECT_TRUE(isNaN(fpu::sqrt(-std::numeric_limits<double>::infinity())));
   EXPECT_EQ(boxes, std::vector<std::string>(2, "sqrt: DOMAIN error"));
 }
 

@@ -96,6 +96,8 @@ TEST_F(InductancePageTest, RejectThenRetryRunsTheCapacitanceCalculation) {
   click(B::Button4);
   for (C label : {C::Label4, C::Label5, C::Label6, C::Label8, C::Label9}) EXPECT_EQ(text(label), "");
   EXPECT_EQ(text(C::Label7), "Введите новую величину емкости ");
+  type(C::Edit2, "100");  // the same text: no change, so no prompt
+  EXPECT_EQ(text(C::Label4), "");
   type(C::Edit2, "150");
   EXPECT_EQ(text(C::Label4), "Нажмите клавишу<Выполнить расчет>");
   click(B::Button1);

@@ -17,10 +17,11 @@ namespace {
 const FormatSettings kPoint{"."};
 const FormatSettings kComma{","};
 
-// The nearest extended value, from glibc's correctly rounded reader.
+// The nearest extended value: glibc's correctly rounded reader where long
+// double is the x87 format; elsewhere its binary128 reading rounded to 64
+// bits, which agrees for every text below.
 Extended nearest(const char* text) { return std::strtold(text, nullptr); }
 
-bool sameBits(Extended a, Extended b) { return std::memcmp(&a, &b, 10) == 0; }
 
 struct ReadCase {
   const char* text;
@@ -95,7 +96,7 @@ TEST(StrToFloat, NegativeZeroFromSignAndSeparator) {
   for (const char* text : {"-.", "-0"}) {
     const Extended v = StrToFloat(text, kPoint);
     EXPECT_EQ(v, 0);
-    EXPECT_TRUE(std::signbit(v)) << text;
+    EXPECT_TRUE(signBit(v)) << text;
     EXPECT_EQ(FloatToStr(v, kPoint), "0");
   }
 }
@@ -128,7 +129,7 @@ struct RenderCase {
 };
 
 TEST(FloatToStrF, GeneralFormat) {
-  const Extended inf = std::numeric_limits<Extended>::infinity();
+  const Extended inf = Extended::infinity();
   const RenderCase cases[] = {
       {1234.5678, 5, "1234.6"},
       {12345.0, 5, "12345"},
@@ -152,8 +153,8 @@ TEST(FloatToStrF, GeneralFormat) {
       {-0.0L, 4, "0"},
       {inf, 5, "INF"},
       {-inf, 5, "-INF"},
-      {std::numeric_limits<Extended>::quiet_NaN(), 5, "NAN"},
-      {-std::numeric_limits<Extended>::quiet_NaN(), 5, "NAN"},
+      {Extended::defaultNaN(), 5, "NAN"},
+      {-Extended::defaultNaN(), 5, "NAN"},
       {1.23455f, 5, "1.2345"},  // the single lies below the half-way point
       {1.23455, 5, "1.2346"},   // the double above it
       {515.9387817382812, 5, "515.94"},
@@ -180,7 +181,7 @@ TEST(FloatToStr, FifteenDigits) {
       {1234567890123456.0, 15, "1.23456789012346E15"},
       {7.1f, 15, "7.09999990463257"},
       {0.1f, 15, "0.100000001490116"},
-      {std::sqrt(2.0L), 15, "1.4142135623731"},  // the fifteenth digit is a zero
+      {sqrt(Extended(2)), 15, "1.4142135623731"},  // the fifteenth digit is a zero
       {5.159387588500977f, 15, "5.15938758850098"},
       {2.52810004894855e-5f, 15, "2.52810004894855E-5"},
   };

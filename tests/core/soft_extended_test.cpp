@@ -541,9 +541,9 @@ TEST(PowSquareLimits, AreWhereTheUnitsDecisionFlips) {
   const double over = kPowSquareOverflowFrom, under = kPowSquareZeroUpTo;
   const double belowOver = std::nextafter(over, 0.0), aboveUnder = std::nextafter(under, 1.0);
   for (const double sign : {1.0, -1.0}) {
-    EXPECT_TRUE(std::isinf(fpu::pow(sign * over, 2.0)));
+    EXPECT_TRUE(isInf(fpu::pow(sign * over, 2.0)));
     EXPECT_EQ(boxes.size(), 1u);
-    EXPECT_TRUE(std::isfinite(fpu::pow(sign * belowOver, 2.0)));
+    EXPECT_TRUE(isFinite(fpu::pow(sign * belowOver, 2.0)));
     EXPECT_EQ(fpu::pow(sign * under, 2.0), 0);
     EXPECT_GT(fpu::pow(sign * aboveUnder, 2.0), 0);
     EXPECT_EQ(boxes.size(), 1u) << "only the overflow reports";
