@@ -1,8 +1,11 @@
-// Reading and writing numbers against the C library on the same inputs.
+// Reading and writing numbers against the C library on the same inputs, and
+// the software extended arithmetic against the build's own:
 //
 //   StrToFloat          vs strtold                 (field texts the pages read)
 //   FloatToStrF(P = 5)  vs snprintf("%.5Lg")       (results the pages show)
 //   FloatToStr          vs snprintf("%.15Lg")
+//   each of those and a calculate click, software path vs this build's path
+//   (soft_path.cpp: the same core compiled a second time on the software path)
 //
 // Each iteration handles the whole mix once. Both sides of a pair produce the
 // same kind of result: an extended value, or a std::string holding the text.
@@ -14,28 +17,20 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_inputs.h"
 #include "bench/ratio_report.h"
 #include "core/number_text.h"
+#include "core/window_model.h"
 
 namespace {
 
 using sorbalem::Extended;
 
-// What users type: small integers, decimals, texts the pages wrote themselves
-// (15 digits, exponents), blanks around, signs.
-const std::vector<std::string> kFieldTexts = {
-    "7",    "100",  "3.5",  "0.25", "1000", "5.15938758850098", "2.52810004894855E-5",
-    " 7.1 ", "1e3", "-100", "150",  "1.5E-3", "12.5", "0.043", "404.496002197266", "20",
-    "50",   "2.2",  "4.7",  "0.1",
-};
+using bench_inputs::kFieldTexts;
 
-// What the pages render: singles widened, and a few doubles.
 std::vector<Extended> renderedValues() {
-  const float singles[] = {5.159387588500977f, 515.9387817382812f, 404.496f, 2.5281e-5f, 0.025281f,
-                           400.0000305f,       2063.8f,            20.63755f, 25.000002f, 3.4395919f,
-                           816.67f,            12.34f,             9.5905f,   8.9845f,    1.0f};
-  std::vector<Extended> v(std::begin(singles), std::end(singles));
-  for (double d : {1e15, 1234.5678, 0.00009, 123456.0, 99999.5}) v.push_back(d);
+  std::vector<Extended> v(bench_inputs::kRenderedSingles.begin(), bench_inputs::kRenderedSingles.end());
+  for (double d : bench_inputs::kRenderedDoubles) v.push_back(d);
   return v;
 }
 
@@ -87,6 +82,20 @@ BENCHMARK(BM_FloatToStr);
 void BM_snprintf_Lg15(benchmark::State& state) { renderWithSnprintf(state, 15); }
 BENCHMARK(BM_snprintf_Lg15);
 
+// A calculate click as the application runs it: Индуктивность with 7 MHz and
+// 100 pF, the inductance course each time.
+void BM_Click(benchmark::State& state) {
+  sorbalem::WindowModel window;
+  window.type(sorbalem::Control::Edit1, "7");
+  window.type(sorbalem::Control::Edit2, "100");
+  for (auto _ : state) {
+    window.put(sorbalem::Control::Edit24, "");
+    window.click(sorbalem::Control::Button1);
+    benchmark::DoNotOptimize(window.takeSteps());
+  }
+}
+BENCHMARK(BM_Click);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -94,5 +103,12 @@ int main(int argc, char** argv) {
   addRatio("StrToFloat / strtold", "BM_StrToFloat", "BM_strtold");
   addRatio("FloatToStrF P5 / snprintf %.5Lg", "BM_FloatToStrF_P5", "BM_snprintf_Lg5");
   addRatio("FloatToStr / snprintf %.15Lg", "BM_FloatToStr", "BM_snprintf_Lg15");
+  addRatio("software StrToFloat / this build's", "BM_StrToFloat_soft", "BM_StrToFloat");
+  addRatio("software FloatToStrF P5 / this build's", "BM_FloatToStrF_P5_soft", "BM_FloatToStrF_P5");
+  addRatio("software FloatToStr / this build's", "BM_FloatToStr_soft", "BM_FloatToStr");
+  addRatio("software click / this build's", "BM_Click_soft", "BM_Click");
+  addRatio("software StrToFloat / strtold", "BM_StrToFloat_soft", "BM_strtold");
+  addRatio("software FloatToStrF P5 / snprintf %.5Lg", "BM_FloatToStrF_P5_soft", "BM_snprintf_Lg5");
+  addRatio("software FloatToStr / snprintf %.15Lg", "BM_FloatToStr_soft", "BM_snprintf_Lg15");
   return sorbalem::bench::runWithRatios(argc, argv);
 }

@@ -39,6 +39,8 @@ class Extended {
   Extended(long double v);  // NOLINT(google-explicit-constructor)
 
   static Extended fromBits(std::uint16_t signExponent, std::uint64_t significand);
+  // Exact: every 64-bit integer fits the 64-bit significand.
+  static Extended fromInteger(std::int64_t v);
   std::uint16_t signExponent() const;
   std::uint64_t significand() const;
 
@@ -116,6 +118,7 @@ inline Extended::Extended(int v) : v_(v) {}
 inline Extended::Extended(float v) : v_(v) {}
 inline Extended::Extended(double v) : v_(v) {}
 inline Extended::Extended(long double v) : v_(v) {}
+inline Extended Extended::fromInteger(std::int64_t v) { return of(static_cast<long double>(v)); }
 
 inline Extended Extended::fromBits(std::uint16_t signExponent, std::uint64_t significand) {
   unsigned char bytes[sizeof(long double)] = {};
@@ -172,6 +175,7 @@ inline int binaryExponent(Extended v) {
 inline Extended::Extended(int v) : v_(soft::fromInt64(v)) {}
 inline Extended::Extended(float v) : v_(soft::fromFloat(v)) {}
 inline Extended::Extended(double v) : v_(soft::fromDouble(v)) {}
+inline Extended Extended::fromInteger(std::int64_t v) { return of(soft::fromInt64(v)); }
 
 inline Extended Extended::fromBits(std::uint16_t signExponent, std::uint64_t significand) {
   return of(soft::fromBits(signExponent, significand));

@@ -33,6 +33,30 @@ const PowersOfTen& powersOfTen() {
 
 bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
+// acc := acc × 10 + digit, each step rounded to extended.
+class DigitAccumulator {
+ public:
+  void take(int digit) {
+    if (exact_) {
+      if (whole_ <= kLastExact) {
+        whole_ = whole_ * 10 + static_cast<std::uint64_t>(digit);
+        return;
+      }
+      rounded_ = Extended::fromInteger(static_cast<std::int64_t>(whole_));
+      exact_ = false;
+    }
+    rounded_ = rounded_ * 10 + digit;
+  }
+  Extended value() const { return exact_ ? Extended::fromInteger(static_cast<std::int64_t>(whole_)) : rounded_; }
+
+ private:
+  // Up to here one more digit keeps the value below 2^63.
+  static constexpr std::uint64_t kLastExact = (0x7FFFFFFFFFFFFFFFULL - 9) / 10;
+  std::uint64_t whole_ = 0;
+  bool exact_ = true;
+  Extended rounded_;
+};
+
 }  // namespace
 
 Extended ScaleByPowerOfTen(Extended a, long long p) {
@@ -66,16 +90,17 @@ bool TryStrToFloat(std::string_view text, std::string_view separator, Extended& 
   bool negative = false;
   if (i < end && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
 
-  // Every step of the accumulation rounds to extended; up to 19 significant
-  // digits it is exact.
-  Extended acc = 0;
+  // Every step of the accumulation rounds to extended, and is exact while the
+  // value has at most 18 digits: so those are gathered in an integer, and
+  // only the digits beyond go through extended arithmetic.
+  DigitAccumulator acc;
   const std::size_t numberStart = i;
-  while (i < end && isDigit(text[i])) acc = acc * 10 + (text[i++] - '0');
+  while (i < end && isDigit(text[i])) acc.take(text[i++] - '0');
   long long fractionDigits = 0;
   if (!separator.empty() && text.substr(i).starts_with(separator)) {
     i += separator.size();
     while (i < end && isDigit(text[i])) {
-      acc = acc * 10 + (text[i++] - '0');
+      acc.take(text[i++] - '0');
       ++fractionDigits;
     }
   }
@@ -94,8 +119,9 @@ bool TryStrToFloat(std::string_view text, std::string_view separator, Extended& 
   skipBlanks();
   if (i != end) return false;
 
-  Extended result = ScaleByPowerOfTen(acc, exponent - fractionDigits);
-  if (isInf(acc) || isInf(result)) return false;
+  const Extended digits = acc.value();
+  Extended result = ScaleByPowerOfTen(digits, exponent - fractionDigits);
+  if (isInf(digits) || isInf(result)) return false;
   value = negative ? -result : result;
   return true;
 }
