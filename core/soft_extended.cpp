@@ -421,12 +421,10 @@ Extended80 divide(Extended80 a, Extended80 b, Flags* flags) {
     const std::uint64_t q = atLeast ? divide128(x.sig >> 1, x.sig << 63, y.sig, remainder)
                                     : divide128(x.sig, 0, y.sig, remainder);
     // The remainder against half the divisor stands for all the dropped bits:
-    // more than half, exactly half, less but not nothing, nothing.
+    // more than half, less but not nothing, or nothing. Exactly half cannot
+    // happen: the quotient would need a 65th bit that no 64-bit dividend gives.
     std::uint64_t below = 0;
-    if (remainder != 0) {
-      const std::uint64_t other = y.sig - remainder;
-      below = remainder > other ? 0xC000000000000000ULL : remainder == other ? kIntegerBit : 0x4000000000000000ULL;
-    }
+    if (remainder != 0) below = remainder > y.sig - remainder ? 0xC000000000000000ULL : 0x4000000000000000ULL;
     r = roundPack(negative, x.exp - y.exp - (atLeast ? 0 : 1), {q, below}, f);
   }
   report(flags, f);
