@@ -178,11 +178,12 @@ class Operands {
   // Significand bits (the integer bit is set by make()).
   std::uint64_t significand() {
     const std::uint64_t r = next();
-    switch (below(7)) {
+    switch (below(8)) {
       case 0: return ~0ULL - (r & 0xFF);                  // just below a power of two
       case 1: return kIntegerBit + (r & 0xFF);            // just above one
       case 2: return r & (~0ULL << below(64));            // few significant bits: exact sums, ties
       case 3: return r | (~0ULL >> (1 + below(63)));      // a run of ones at the bottom
+      case 5: return kIntegerBit | (1ULL << below(64)) | (coin() ? 1 : 0);  // sparse: sticky bits alone
       case 4: {                                            // a tie at bit k, or one unit either side
         const unsigned k = coin() ? (coin() ? 39 : 10) : below(63);  // single, double, any
         return ((r & (~0ULL << (k + 1))) | (1ULL << k)) + (below(3) - 1);
@@ -245,7 +246,12 @@ class Operands {
     if (!isFinite(a) || below(3) == 0) return any();
     switch (below(6)) {
       case 0: return make(coin(), clamp(ea + static_cast<int>(below(5)) - 2), significand());
-      case 1: return make(coin(), clamp(ea + (coin() ? 1 : -1) * static_cast<int>(below(72))), significand());
+      case 1: {
+        // Alignment shifts, with the word boundaries of the 128-bit sums.
+        static constexpr int kWordEdges[] = {63, 64, 65, 66, 127, 128, 129};
+        const int distance = coin() ? static_cast<int>(below(72)) : kWordEdges[below(7)];
+        return make(coin(), clamp(ea + (coin() ? distance : -distance)), significand());
+      }
       case 2: return coin() ? a : negate(a);
       case 3: {
         Extended80 b = a;
@@ -256,8 +262,17 @@ class Operands {
         // ea + eb − bias near the top or a little into the denormals, or
         // ea − eb + bias the same for quotients.
         const int target = coin() ? 0x7FFE + static_cast<int>(below(3)) - 1 : 2 - static_cast<int>(below(70));
-        const int eb = coin() ? target - ea + kExponentBias : ea - target + kExponentBias;
-        return make(coin(), clamp(eb), significand());
+        const bool product = coin();
+        const int eb = product ? target - ea + kExponentBias : ea - target + kExponentBias;
+        std::uint64_t sig = significand();
+        if (product && coin()) {
+          // Nearly the reciprocal of a: the product's significand falls just
+          // short of a power of two and may round up to it, which decides
+          // tininess and overflow.
+          __extension__ const unsigned __int128 top = static_cast<unsigned __int128>(1) << 127;
+          sig = static_cast<std::uint64_t>(top / (a.significand | kIntegerBit)) + below(3);
+        }
+        return make(coin(), clamp(eb), sig);
       }
     }
   }
