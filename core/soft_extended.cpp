@@ -505,13 +505,17 @@ Extended80 fromDouble(double v, Flags* flags) {
   return r;
 }
 
-Extended80 fromInt64(std::int64_t v) {
+Extended80 fromUint64(std::uint64_t v) {
   if (v == 0) return zero(false);
-  const bool negative = v < 0;
+  const int shift = std::countl_zero(v);
+  return {v << shift, static_cast<std::uint16_t>(kExponentBias + 63 - shift)};
+}
+
+Extended80 fromInt64(std::int64_t v) {
   // The magnitude as unsigned, so that INT64_MIN needs no special case.
-  const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
-  const int shift = std::countl_zero(magnitude);
-  return {magnitude << shift, static_cast<std::uint16_t>(signMask(negative) | (kExponentBias + 63 - shift))};
+  const std::uint64_t magnitude = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+  const Extended80 r = fromUint64(magnitude);
+  return v < 0 ? negate(r) : r;
 }
 
 float toFloat(Extended80 v, Flags* flags) {

@@ -466,18 +466,22 @@ TEST_F(SoftVsX87, Widenings) {
     const float f = gen.anyFloat();
     const double d = gen.anyDouble();
     const std::int64_t n = gen.anyInt64();
+    const auto u = static_cast<std::uint64_t>(gen.anyInt64());
     Flags ff = 0, fd = 0;
-    const Extended80 rf = fromFloat(f, &ff), rd = fromDouble(d, &fd), rn = fromInt64(n);
+    const Extended80 rf = fromFloat(f, &ff), rd = fromDouble(d, &fd), rn = fromInt64(n), ru = fromUint64(u);
     const auto hf = x87::fromFloat(f), hd = x87::fromDouble(d), hn = x87::fromInt64(n);
-    char operands[80];
-    std::snprintf(operands, sizeof operands, "float %08llx, double %016llx, int64 %lld",
+    // g++ converts a uint64 with fild and, above 2^63, an exact fadd of 2^64.
+    const volatile std::uint64_t hardwareU = u;
+    const long double hu = static_cast<long double>(hardwareU);
+    char operands[112];
+    std::snprintf(operands, sizeof operands, "float %08llx, double %016llx, int64 %lld, uint64 %llu",
                   static_cast<unsigned long long>(bitsOf(f)), static_cast<unsigned long long>(bitsOf(d)),
-                  static_cast<long long>(n));
+                  static_cast<long long>(n), static_cast<unsigned long long>(u));
     const bool same = sameBits(rf, hf.value) && ff == hf.flags && sameBits(rd, hd.value) && fd == hd.flags &&
-                      sameBits(rn, hn.value) && hn.flags == 0;
+                      sameBits(rn, hn.value) && hn.flags == 0 && std::memcmp(&ru, &hu, 10) == 0;
     if (!same && !mismatch(std::string(operands) + ": software " + result(rf, ff) + ", " + result(rd, fd) + ", " +
-                           hex(rn) + "; x87 " + result(hf.value, hf.flags) + ", " + result(hd.value, hd.flags) +
-                           ", " + result(hn.value, hn.flags)))
+                           hex(rn) + ", " + hex(ru) + "; x87 " + result(hf.value, hf.flags) + ", " +
+                           result(hd.value, hd.flags) + ", " + result(hn.value, hn.flags)))
       return;
   }
 }
