@@ -480,7 +480,8 @@ Extended80 sqrt(Extended80 v, Flags* flags) {
     // n − root² lies in [0, 2·root]; no square root is ever a tie.
     const U128 left = minus(n, multiply64(root, root));
     std::uint64_t below = 0;
-    if (left.hi != 0 || left.lo != 0) below = (left.hi != 0 || left.lo > root) ? 0xC000000000000000ULL : 0x4000000000000000ULL;
+    if (left.hi != 0 || left.lo > root) below = 0xC000000000000000ULL;
+    else if (left.lo != 0) below = 0x4000000000000000ULL;
     r = roundPack(false, e / 2, {root, below}, f);
   }
   report(flags, f);
@@ -573,8 +574,8 @@ std::uint64_t toUint64(Extended80 v, Flags* flags) {
   const int e = static_cast<int>(exponentField(v)) - kExponentBias;
   if (isNaN(v) || (e >= 0 && (signBit(v) || e > 63))) {
     f |= kInvalid;  // NaN, infinity, at most -1, at least 2^64
-  } else if (e < 0 || exponentField(v) == 0) {
-    if (v.significand != 0) f |= kInexact;  // |v| < 1
+  } else if (e < 0) {
+    if (v.significand != 0) f |= kInexact;  // |v| < 1, denormals included
   } else {
     r = e == 63 ? v.significand : v.significand >> (63 - e);
     if (e < 63 && (v.significand << (e + 1)) != 0) f |= kInexact;
