@@ -148,6 +148,29 @@ TEST(SoftExtended, KnownNarrowings) {
   }
 }
 
+TEST(SoftExtended, ToUint64OutsideTheIntegralRange) {
+  struct Case {
+    Extended80 v;
+    std::uint64_t expected;
+    Flags flags;
+  };
+  const Case cases[] = {
+      {bits(0x403E, ~0ULL), ~0ULL, 0},                     // 2^64 - 1, the largest
+      {bits(0x403F, kIntegerBit), 0, kInvalid},            // 2^64
+      {bits(0xBFFF, kIntegerBit), 0, kInvalid},            // -1
+      {bits(0xBFFE, kIntegerBit), 0, kInexact},            // -0.5 truncates to 0
+      {bits(0x4000, 0xE000000000000000ULL), 3, kInexact},  // 3.5 truncates
+      {bits(0x8000, 1), 0, kInexact},                      // a denormal
+      {kDefaultNaN, 0, kInvalid},
+      {kInfinity, 0, kInvalid},
+  };
+  for (const Case& c : cases) {
+    Flags f = 0;
+    EXPECT_EQ(toUint64(c.v, &f), c.expected) << hex(c.v);
+    EXPECT_EQ(f, c.flags) << hex(c.v);
+  }
+}
+
 TEST(SoftExtended, BinaryExponentIsFrexpMinusOne) {
   EXPECT_EQ(binaryExponent(bits(0x3FFF, kIntegerBit)), 0);
   EXPECT_EQ(binaryExponent(bits(0x0001, kIntegerBit)), -16382);
@@ -380,6 +403,7 @@ struct BinaryOperation {
   const char* name;
   Extended80 (*soft)(Extended80, Extended80, Flags*);
   x87::Result<Extended80> (*x87)(Extended80, Extended80);
+  friend void PrintTo(const BinaryOperation& op, std::ostream* os) { *os << op.name; }
 };
 
 class BinaryVsX87 : public SoftVsX87, public ::testing::WithParamInterface<BinaryOperation> {};
@@ -413,6 +437,7 @@ struct UnaryOperation {
   x87::Result<Extended80> (*x87)(Extended80);
   Extended80 (Operands::*operand)();
   bool squares;  // also exact squares, whose roots must come out exact
+  friend void PrintTo(const UnaryOperation& op, std::ostream* os) { *os << op.name; }
 };
 
 class UnaryVsX87 : public SoftVsX87, public ::testing::WithParamInterface<UnaryOperation> {};
@@ -473,13 +498,14 @@ TEST_F(SoftVsX87, Widenings) {
     // g++ converts a uint64 with fild and, above 2^63, an exact fadd of 2^64.
     const volatile std::uint64_t hardwareU = u;
     const long double hu = static_cast<long double>(hardwareU);
+    const bool same = sameBits(rf, hf.value) && ff == hf.flags && sameBits(rd, hd.value) && fd == hd.flags &&
+                      sameBits(rn, hn.value) && hn.flags == 0 && std::memcmp(&ru, &hu, 10) == 0;
+    if (same) continue;
     char operands[112];
     std::snprintf(operands, sizeof operands, "float %08llx, double %016llx, int64 %lld, uint64 %llu",
                   static_cast<unsigned long long>(bitsOf(f)), static_cast<unsigned long long>(bitsOf(d)),
                   static_cast<long long>(n), static_cast<unsigned long long>(u));
-    const bool same = sameBits(rf, hf.value) && ff == hf.flags && sameBits(rd, hd.value) && fd == hd.flags &&
-                      sameBits(rn, hn.value) && hn.flags == 0 && std::memcmp(&ru, &hu, 10) == 0;
-    if (!same && !mismatch(std::string(operands) + ": software " + result(rf, ff) + ", " + result(rd, fd) + ", " +
+    if (!mismatch(std::string(operands) + ": software " + result(rf, ff) + ", " + result(rd, fd) + ", " +
                            hex(rn) + ", " + hex(ru) + "; x87 " + result(hf.value, hf.flags) + ", " +
                            result(hd.value, hd.flags) + ", " + result(hn.value, hn.flags)))
       return;
@@ -494,14 +520,14 @@ TEST_F(SoftVsX87, Narrowings) {
     const std::uint64_t sf = bitsOf(toFloat(a, &ff)), sd = bitsOf(toDouble(a, &fd));
     const auto hf = x87::toFloat(a);
     const auto hd = x87::toDouble(a);
-    const bool same = sf == bitsOf(hf.value) && ff == hf.flags && sd == bitsOf(hd.value) && fd == hd.flags;
+    if (sf == bitsOf(hf.value) && ff == hf.flags && sd == bitsOf(hd.value) && fd == hd.flags) continue;
     char text[160];
     std::snprintf(text, sizeof text, "narrow(%s): software %08llx %s, %016llx %s; x87 %08llx %s, %016llx %s",
                   hex(a).c_str(), static_cast<unsigned long long>(sf), flagText(ff).c_str(),
                   static_cast<unsigned long long>(sd), flagText(fd).c_str(),
                   static_cast<unsigned long long>(bitsOf(hf.value)), flagText(hf.flags).c_str(),
                   static_cast<unsigned long long>(bitsOf(hd.value)), flagText(hd.flags).c_str());
-    if (!same && !mismatch(text)) return;
+    if (!mismatch(text)) return;
   }
 }
 
