@@ -4,6 +4,14 @@
 #include <cstring>
 #include <utility>
 
+// The rounding and alignment steps are small and sit on every operation's
+// path: inlining them is most of the speed.
+#if defined(__GNUC__)
+#define SORBALEM_SOFT_INLINE [[gnu::always_inline]] inline
+#else
+#define SORBALEM_SOFT_INLINE inline
+#endif
+
 namespace sorbalem::soft {
 inline namespace SORBALEM_SOFT_ABI {
 namespace {
@@ -20,7 +28,7 @@ struct U128 {
 __extension__ typedef unsigned __int128 Wide;
 #endif
 
-U128 multiply64(std::uint64_t a, std::uint64_t b) {
+SORBALEM_SOFT_INLINE U128 multiply64(std::uint64_t a, std::uint64_t b) {
 #if SORBALEM_SOFT_INT128
   const Wide p = static_cast<Wide>(a) * b;
   return {static_cast<std::uint64_t>(p >> 64), static_cast<std::uint64_t>(p)};
@@ -69,7 +77,7 @@ U128 minus(U128 a, U128 b) { return {a.hi - b.hi - (a.lo < b.lo), a.lo - b.lo}; 
 
 // a >> n, with every bit shifted out ORed into bit 0 ("jamming"): enough to
 // round correctly as long as bit 0 lies below the rounding position.
-U128 shiftRightJam(U128 a, int n) {
+SORBALEM_SOFT_INLINE U128 shiftRightJam(U128 a, int n) {
   if (n == 0) return a;
   if (n < 64) return {a.hi >> n, (a.hi << (64 - n)) | (a.lo >> n) | ((a.lo << (64 - n)) != 0)};
   if (n == 64) return {0, a.hi | (a.lo != 0)};
@@ -93,11 +101,13 @@ Parts unpack(Extended80 v) {
 }
 
 // For a non-zero finite value: the integer bit set, the exponent lowered to match.
-Parts normalized(Extended80 v) {
+SORBALEM_SOFT_INLINE Parts normalized(Extended80 v) {
   Parts p = unpack(v);
-  const int shift = std::countl_zero(p.sig);
-  p.sig <<= shift;
-  p.exp -= shift;
+  if ((p.sig & kIntegerBit) == 0) [[unlikely]] {
+    const int shift = std::countl_zero(p.sig);
+    p.sig <<= shift;
+    p.exp -= shift;
+  }
   return p;
 }
 
@@ -105,12 +115,9 @@ std::uint16_t signMask(bool negative) { return negative ? 0x8000 : 0; }
 Extended80 zero(bool negative) { return {0, signMask(negative)}; }
 Extended80 infinity(bool negative) { return {kIntegerBit, static_cast<std::uint16_t>(signMask(negative) | kMaxExponent)}; }
 
-// Rounds m · 2^(exp − 127) (m non-zero) to the format: 64 bits, nearest even,
-// denormalized below 2^-16382 before its single rounding, infinity past the
-// largest finite value. The unit decides tininess after rounding: a value that
-// rounds (with unbounded exponent) up to 2^-16382 is not tiny, even though its
-// denormalized rounding is the same number.
-Extended80 roundPack(bool negative, int exp, U128 m, Flags& flags) {
+// Shifts a non-zero m until bit 127 is set, lowering exp to match.
+SORBALEM_SOFT_INLINE void normalize(U128& m, int& exp) {
+  if ((m.hi & kIntegerBit) != 0) [[likely]] return;
   if (m.hi == 0) {
     m = {m.lo, 0};
     exp -= 64;
@@ -119,13 +126,23 @@ Extended80 roundPack(bool negative, int exp, U128 m, Flags& flags) {
     m = {(m.hi << shift) | (m.lo >> (64 - shift)), m.lo << shift};
     exp -= shift;
   }
+}
+
+Extended80 overflow(bool negative, Flags& flags) {
+  flags |= kOverflow | kInexact;
+  return infinity(negative);
+}
+
+// Rounds m · 2^(exp − 127), with bit 127 of m set, to the format: 64 bits,
+// nearest even, denormalized below 2^-16382 before its single rounding,
+// infinity past the largest finite value. The unit decides tininess after
+// rounding: a value that rounds (with unbounded exponent) up to 2^-16382 is
+// not tiny, even though its denormalized rounding is the same number.
+SORBALEM_SOFT_INLINE Extended80 roundPack(bool negative, int exp, U128 m, Flags& flags) {
   int biased = exp + kExponentBias;
-  if (biased >= kMaxExponent) {
-    flags |= kOverflow | kInexact;
-    return infinity(negative);
-  }
+  if (biased >= kMaxExponent) return overflow(negative, flags);
   bool tiny = false;
-  if (biased <= 0) {
+  if (biased <= 0) [[unlikely]] {
     tiny = !(biased == 0 && m.hi == ~0ULL && m.lo >= kIntegerBit);
     m = shiftRightJam(m, 1 - biased);
     biased = 0;
@@ -137,10 +154,7 @@ Extended80 roundPack(bool negative, int exp, U128 m, Flags& flags) {
     if (rest > kIntegerBit || (rest == kIntegerBit && (sig & 1) != 0)) {
       if (++sig == 0) {  // carried out of the top: next binade
         sig = kIntegerBit;
-        if (++biased == kMaxExponent) {
-          flags |= kOverflow;
-          return infinity(negative);
-        }
+        if (++biased == kMaxExponent) return overflow(negative, flags);
       } else if (biased == 0 && (sig & kIntegerBit) != 0) {
         biased = 1;  // a denormal rounded up to the smallest normal
       }
@@ -168,7 +182,7 @@ Extended80 invalid(Flags& flags) {
   return kDefaultNaN;
 }
 
-Extended80 addSigned(Extended80 a, Extended80 b, bool negateB, Flags& flags) {
+SORBALEM_SOFT_INLINE Extended80 addSigned(Extended80 a, Extended80 b, bool negateB, Flags& flags) {
   if (!isFinite(a) || !isFinite(b)) {
     if (isNaN(a) || isNaN(b)) return propagateNaN(a, b, flags);
     const bool bNegative = signBit(b) != negateB;
@@ -183,17 +197,25 @@ Extended80 addSigned(Extended80 a, Extended80 b, bool negateB, Flags& flags) {
 
   // x the larger magnitude: (exponent, significand) orders canonical values.
   if (x.exp < y.exp || (x.exp == y.exp && x.sig < y.sig)) std::swap(x, y);
-  const int distance = x.exp - y.exp;
+  // Below 64 binades apart the aligned y fits in 128 bits exactly; further
+  // apart it only matters as sticky bits.
+  const U128 aligned = shiftRightJam({y.sig, 0}, x.exp - y.exp);
+  U128 m;
+  int exp = x.exp;
   if (x.sign == y.sign) {
-    // One bit of headroom for the carry of the sum.
-    const U128 sum = plus({x.sig >> 1, x.sig << 63}, shiftRightJam({y.sig >> 1, y.sig << 63}, distance));
-    return roundPack(x.sign, x.exp + 1, sum, flags);
+    m = plus({x.sig, 0}, aligned);
+    if (m.hi < x.sig) {  // carried out of 128 bits: one step right, the lost bit kept as sticky
+      m = {kIntegerBit | (m.hi >> 1), (m.hi << 63) | (m.lo >> 1) | (m.lo & 1)};
+      ++exp;
+    }
+  } else {
+    // At least 64 binades apart, the difference loses at most one bit to
+    // normalization, so the jammed bit stays far below the rounding position.
+    m = minus({x.sig, 0}, aligned);
+    if (m.hi == 0 && m.lo == 0) return zero(false);  // x − x is +0
   }
-  // With a distance of two or more the difference loses at most one bit to
-  // normalization, so the jammed bit stays far below the rounding position.
-  const U128 difference = minus({x.sig, 0}, shiftRightJam({y.sig, 0}, distance));
-  if (difference.hi == 0 && difference.lo == 0) return zero(false);  // x − x is +0
-  return roundPack(x.sign, x.exp, difference, flags);
+  normalize(m, exp);  // a no-op unless the operands were close or denormal
+  return roundPack(x.sign, exp, m, flags);
 }
 
 // Rounds an extended value to a binary format with `FractionBits` stored
@@ -390,7 +412,13 @@ Extended80 multiply(Extended80 a, Extended80 b, Flags* flags) {
   } else {
     const Parts x = normalized(a), y = normalized(b);
     // The product of two significands in [2^63, 2^64) lies in [2^126, 2^128).
-    r = roundPack(negative, x.exp + y.exp + 1, multiply64(x.sig, y.sig), f);
+    U128 p = multiply64(x.sig, y.sig);
+    int exp = x.exp + y.exp + 1;
+    if ((p.hi & kIntegerBit) == 0) {
+      p = {(p.hi << 1) | (p.lo >> 63), p.lo << 1};
+      --exp;
+    }
+    r = roundPack(negative, exp, p, f);
   }
   report(flags, f);
   return r;
@@ -421,12 +449,10 @@ Extended80 divide(Extended80 a, Extended80 b, Flags* flags) {
     const std::uint64_t q = atLeast ? divide128(x.sig >> 1, x.sig << 63, y.sig, remainder)
                                     : divide128(x.sig, 0, y.sig, remainder);
     // The remainder against half the divisor stands for all the dropped bits:
-    // more than half, exactly half, less but not nothing, nothing.
+    // more than half, less but not nothing, or nothing. Exactly half cannot
+    // happen: the quotient would need a 65th bit that no 64-bit dividend gives.
     std::uint64_t below = 0;
-    if (remainder != 0) {
-      const std::uint64_t other = y.sig - remainder;
-      below = remainder > other ? 0xC000000000000000ULL : remainder == other ? kIntegerBit : 0x4000000000000000ULL;
-    }
+    if (remainder != 0) below = remainder > y.sig - remainder ? 0xC000000000000000ULL : 0x4000000000000000ULL;
     r = roundPack(negative, x.exp - y.exp - (atLeast ? 0 : 1), {q, below}, f);
   }
   report(flags, f);
@@ -454,7 +480,8 @@ Extended80 sqrt(Extended80 v, Flags* flags) {
     // n − root² lies in [0, 2·root]; no square root is ever a tie.
     const U128 left = minus(n, multiply64(root, root));
     std::uint64_t below = 0;
-    if (left.hi != 0 || left.lo != 0) below = (left.hi != 0 || left.lo > root) ? 0xC000000000000000ULL : 0x4000000000000000ULL;
+    if (left.hi != 0 || left.lo > root) below = 0xC000000000000000ULL;
+    else if (left.lo != 0) below = 0x4000000000000000ULL;
     r = roundPack(false, e / 2, {root, below}, f);
   }
   report(flags, f);
@@ -479,13 +506,17 @@ Extended80 fromDouble(double v, Flags* flags) {
   return r;
 }
 
-Extended80 fromInt64(std::int64_t v) {
+Extended80 fromUint64(std::uint64_t v) {
   if (v == 0) return zero(false);
-  const bool negative = v < 0;
+  const int shift = std::countl_zero(v);
+  return {v << shift, static_cast<std::uint16_t>(kExponentBias + 63 - shift)};
+}
+
+Extended80 fromInt64(std::int64_t v) {
   // The magnitude as unsigned, so that INT64_MIN needs no special case.
-  const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
-  const int shift = std::countl_zero(magnitude);
-  return {magnitude << shift, static_cast<std::uint16_t>(signMask(negative) | (kExponentBias + 63 - shift))};
+  const std::uint64_t magnitude = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+  const Extended80 r = fromUint64(magnitude);
+  return v < 0 ? negate(r) : r;
 }
 
 float toFloat(Extended80 v, Flags* flags) {
@@ -543,8 +574,8 @@ std::uint64_t toUint64(Extended80 v, Flags* flags) {
   const int e = static_cast<int>(exponentField(v)) - kExponentBias;
   if (isNaN(v) || (e >= 0 && (signBit(v) || e > 63))) {
     f |= kInvalid;  // NaN, infinity, at most -1, at least 2^64
-  } else if (e < 0 || exponentField(v) == 0) {
-    if (v.significand != 0) f |= kInexact;  // |v| < 1
+  } else if (e < 0) {
+    if (v.significand != 0) f |= kInexact;  // |v| < 1, denormals included
   } else {
     r = e == 63 ? v.significand : v.significand >> (63 - e);
     if (e < 63 && (v.significand << (e + 1)) != 0) f |= kInexact;

@@ -108,6 +108,10 @@ Extended80 sqrt(Extended80 v, Flags* flags = nullptr);
 Extended80 fromFloat(float v, Flags* flags = nullptr);
 Extended80 fromDouble(double v, Flags* flags = nullptr);
 Extended80 fromInt64(std::int64_t v);
+// Every uint64 is exact too. Reading digits: up to 19 of them accumulated in
+// a uint64 and converted once give the same value as acc·10 + digit in
+// extended steps (which stay exact below 2^64), at a fraction of the cost.
+Extended80 fromUint64(std::uint64_t v);
 
 // Narrowing stores (fstp m32, fstp m64): nearest even, overflow to infinity,
 // gradual underflow; a NaN keeps its sign and the top bits of its payload and

@@ -148,6 +148,29 @@ TEST(SoftExtended, KnownNarrowings) {
   }
 }
 
+TEST(SoftExtended, ToUint64OutsideTheIntegralRange) {
+  struct Case {
+    Extended80 v;
+    std::uint64_t expected;
+    Flags flags;
+  };
+  const Case cases[] = {
+      {bits(0x403E, ~0ULL), ~0ULL, 0},                     // 2^64 - 1, the largest
+      {bits(0x403F, kIntegerBit), 0, kInvalid},            // 2^64
+      {bits(0xBFFF, kIntegerBit), 0, kInvalid},            // -1
+      {bits(0xBFFE, kIntegerBit), 0, kInexact},            // -0.5 truncates to 0
+      {bits(0x4000, 0xE000000000000000ULL), 3, kInexact},  // 3.5 truncates
+      {bits(0x8000, 1), 0, kInexact},                      // a denormal
+      {kDefaultNaN, 0, kInvalid},
+      {kInfinity, 0, kInvalid},
+  };
+  for (const Case& c : cases) {
+    Flags f = 0;
+    EXPECT_EQ(toUint64(c.v, &f), c.expected) << hex(c.v);
+    EXPECT_EQ(f, c.flags) << hex(c.v);
+  }
+}
+
 TEST(SoftExtended, BinaryExponentIsFrexpMinusOne) {
   EXPECT_EQ(binaryExponent(bits(0x3FFF, kIntegerBit)), 0);
   EXPECT_EQ(binaryExponent(bits(0x0001, kIntegerBit)), -16382);
@@ -178,11 +201,12 @@ class Operands {
   // Significand bits (the integer bit is set by make()).
   std::uint64_t significand() {
     const std::uint64_t r = next();
-    switch (below(7)) {
+    switch (below(8)) {
       case 0: return ~0ULL - (r & 0xFF);                  // just below a power of two
       case 1: return kIntegerBit + (r & 0xFF);            // just above one
       case 2: return r & (~0ULL << below(64));            // few significant bits: exact sums, ties
       case 3: return r | (~0ULL >> (1 + below(63)));      // a run of ones at the bottom
+      case 5: return kIntegerBit | (1ULL << below(64)) | (coin() ? 1 : 0);  // sparse: sticky bits alone
       case 4: {                                            // a tie at bit k, or one unit either side
         const unsigned k = coin() ? (coin() ? 39 : 10) : below(63);  // single, double, any
         return ((r & (~0ULL << (k + 1))) | (1ULL << k)) + (below(3) - 1);
@@ -245,7 +269,12 @@ class Operands {
     if (!isFinite(a) || below(3) == 0) return any();
     switch (below(6)) {
       case 0: return make(coin(), clamp(ea + static_cast<int>(below(5)) - 2), significand());
-      case 1: return make(coin(), clamp(ea + (coin() ? 1 : -1) * static_cast<int>(below(72))), significand());
+      case 1: {
+        // Alignment shifts, with the word boundaries of the 128-bit sums.
+        static constexpr int kWordEdges[] = {63, 64, 65, 66, 127, 128, 129};
+        const int distance = coin() ? static_cast<int>(below(72)) : kWordEdges[below(7)];
+        return make(coin(), clamp(ea + (coin() ? distance : -distance)), significand());
+      }
       case 2: return coin() ? a : negate(a);
       case 3: {
         Extended80 b = a;
@@ -256,8 +285,17 @@ class Operands {
         // ea + eb − bias near the top or a little into the denormals, or
         // ea − eb + bias the same for quotients.
         const int target = coin() ? 0x7FFE + static_cast<int>(below(3)) - 1 : 2 - static_cast<int>(below(70));
-        const int eb = coin() ? target - ea + kExponentBias : ea - target + kExponentBias;
-        return make(coin(), clamp(eb), significand());
+        const bool product = coin();
+        const int eb = product ? target - ea + kExponentBias : ea - target + kExponentBias;
+        std::uint64_t sig = significand();
+        if (product && coin()) {
+          // Nearly the reciprocal of a: the product's significand falls just
+          // short of a power of two and may round up to it, which decides
+          // tininess and overflow.
+          __extension__ const unsigned __int128 top = static_cast<unsigned __int128>(1) << 127;
+          sig = static_cast<std::uint64_t>(top / (a.significand | kIntegerBit)) + below(3);
+        }
+        return make(coin(), clamp(eb), sig);
       }
     }
   }
@@ -365,6 +403,7 @@ struct BinaryOperation {
   const char* name;
   Extended80 (*soft)(Extended80, Extended80, Flags*);
   x87::Result<Extended80> (*x87)(Extended80, Extended80);
+  friend void PrintTo(const BinaryOperation& op, std::ostream* os) { *os << op.name; }
 };
 
 class BinaryVsX87 : public SoftVsX87, public ::testing::WithParamInterface<BinaryOperation> {};
@@ -398,6 +437,7 @@ struct UnaryOperation {
   x87::Result<Extended80> (*x87)(Extended80);
   Extended80 (Operands::*operand)();
   bool squares;  // also exact squares, whose roots must come out exact
+  friend void PrintTo(const UnaryOperation& op, std::ostream* os) { *os << op.name; }
 };
 
 class UnaryVsX87 : public SoftVsX87, public ::testing::WithParamInterface<UnaryOperation> {};
@@ -451,18 +491,23 @@ TEST_F(SoftVsX87, Widenings) {
     const float f = gen.anyFloat();
     const double d = gen.anyDouble();
     const std::int64_t n = gen.anyInt64();
+    const auto u = static_cast<std::uint64_t>(gen.anyInt64());
     Flags ff = 0, fd = 0;
-    const Extended80 rf = fromFloat(f, &ff), rd = fromDouble(d, &fd), rn = fromInt64(n);
+    const Extended80 rf = fromFloat(f, &ff), rd = fromDouble(d, &fd), rn = fromInt64(n), ru = fromUint64(u);
     const auto hf = x87::fromFloat(f), hd = x87::fromDouble(d), hn = x87::fromInt64(n);
-    char operands[80];
-    std::snprintf(operands, sizeof operands, "float %08llx, double %016llx, int64 %lld",
-                  static_cast<unsigned long long>(bitsOf(f)), static_cast<unsigned long long>(bitsOf(d)),
-                  static_cast<long long>(n));
+    // g++ converts a uint64 with fild and, above 2^63, an exact fadd of 2^64.
+    const volatile std::uint64_t hardwareU = u;
+    const long double hu = static_cast<long double>(hardwareU);
     const bool same = sameBits(rf, hf.value) && ff == hf.flags && sameBits(rd, hd.value) && fd == hd.flags &&
-                      sameBits(rn, hn.value) && hn.flags == 0;
-    if (!same && !mismatch(std::string(operands) + ": software " + result(rf, ff) + ", " + result(rd, fd) + ", " +
-                           hex(rn) + "; x87 " + result(hf.value, hf.flags) + ", " + result(hd.value, hd.flags) +
-                           ", " + result(hn.value, hn.flags)))
+                      sameBits(rn, hn.value) && hn.flags == 0 && std::memcmp(&ru, &hu, 10) == 0;
+    if (same) continue;
+    char operands[112];
+    std::snprintf(operands, sizeof operands, "float %08llx, double %016llx, int64 %lld, uint64 %llu",
+                  static_cast<unsigned long long>(bitsOf(f)), static_cast<unsigned long long>(bitsOf(d)),
+                  static_cast<long long>(n), static_cast<unsigned long long>(u));
+    if (!mismatch(std::string(operands) + ": software " + result(rf, ff) + ", " + result(rd, fd) + ", " +
+                           hex(rn) + ", " + hex(ru) + "; x87 " + result(hf.value, hf.flags) + ", " +
+                           result(hd.value, hd.flags) + ", " + result(hn.value, hn.flags)))
       return;
   }
 }
@@ -475,14 +520,14 @@ TEST_F(SoftVsX87, Narrowings) {
     const std::uint64_t sf = bitsOf(toFloat(a, &ff)), sd = bitsOf(toDouble(a, &fd));
     const auto hf = x87::toFloat(a);
     const auto hd = x87::toDouble(a);
-    const bool same = sf == bitsOf(hf.value) && ff == hf.flags && sd == bitsOf(hd.value) && fd == hd.flags;
+    if (sf == bitsOf(hf.value) && ff == hf.flags && sd == bitsOf(hd.value) && fd == hd.flags) continue;
     char text[160];
     std::snprintf(text, sizeof text, "narrow(%s): software %08llx %s, %016llx %s; x87 %08llx %s, %016llx %s",
                   hex(a).c_str(), static_cast<unsigned long long>(sf), flagText(ff).c_str(),
                   static_cast<unsigned long long>(sd), flagText(fd).c_str(),
                   static_cast<unsigned long long>(bitsOf(hf.value)), flagText(hf.flags).c_str(),
                   static_cast<unsigned long long>(bitsOf(hd.value)), flagText(hd.flags).c_str());
-    if (!same && !mismatch(text)) return;
+    if (!mismatch(text)) return;
   }
 }
 
