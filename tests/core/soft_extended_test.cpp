@@ -198,6 +198,13 @@ class Operands {
   unsigned below(unsigned n) { return static_cast<unsigned>(next() % n); }
   bool coin() { return (next() & 1) != 0; }
 
+  // sig's bits above k, then a half unit at k (all below it clear), or one
+  // unit either side of that tie.
+  std::uint64_t tieAt(std::uint64_t sig, unsigned k) {
+    const std::uint64_t above = k < 63 ? sig & (~0ULL << (k + 1)) : 0;
+    return (above | (1ULL << k)) + (below(3) - 1);
+  }
+
   // Significand bits (the integer bit is set by make()).
   std::uint64_t significand() {
     const std::uint64_t r = next();
@@ -207,10 +214,7 @@ class Operands {
       case 2: return r & (~0ULL << below(64));            // few significant bits: exact sums, ties
       case 3: return r | (~0ULL >> (1 + below(63)));      // a run of ones at the bottom
       case 5: return kIntegerBit | (1ULL << below(64)) | (coin() ? 1 : 0);  // sparse: sticky bits alone
-      case 4: {                                            // a tie at bit k, or one unit either side
-        const unsigned k = coin() ? (coin() ? 39 : 10) : below(63);  // single, double, any
-        return ((r & (~0ULL << (k + 1))) | (1ULL << k)) + (below(3) - 1);
-      }
+      case 4: return tieAt(r, coin() ? (coin() ? 39 : 10) : below(63));  // single, double, any
       default: return r;
     }
   }
@@ -320,8 +324,8 @@ class Operands {
     std::uint64_t sig = significand();
     if (coin() && keep >= 1 && keep <= 63) {
       const unsigned k = static_cast<unsigned>(63 - keep);
-      sig = ((sig & (~0ULL << (k + 1))) | (1ULL << k)) + (below(3) - 1);
-      if (coin()) sig = ~0ULL << k;  // all ones: rounding carries into the next binade
+      sig = tieAt(sig, k);
+      if (coin()) sig = ~0ULL << k;  // ones down to the half bit: a tie that carries into the next binade
     }
     return make(coin(), clamp(e + kExponentBias), sig);
   }
@@ -332,8 +336,7 @@ class Operands {
     const int e = static_cast<int>(below(68)) - 2;  // 2^-2 .. 2^65
     std::uint64_t sig = significand();
     if (coin() && e >= -1 && e <= 62) {
-      const unsigned k = static_cast<unsigned>(62 - e);  // the half bit
-      sig = ((sig & (~0ULL << (k + 1))) | (1ULL << k)) + (below(3) - 1);
+      sig = tieAt(sig, static_cast<unsigned>(62 - e));  // the half of the integers' unit
     }
     return make(coin(), e + kExponentBias, sig);
   }
