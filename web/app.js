@@ -135,6 +135,13 @@ function buildWindow() {
     tab.tabIndex = 1;
     tab.dataset.page = p;
     tab.addEventListener('click', () => showPage(p));
+    tab.addEventListener('keydown', (event) => {
+      const step = { ArrowRight: 1, ArrowLeft: -1 }[event.key];
+      if (!step) return;
+      const next = (p + step + design.pages.length) % design.pages.length;
+      showPage(next);
+      tabs.children[next].focus();
+    });
     tabs.append(tab);
 
     const sheet = document.createElement('div');
@@ -179,6 +186,8 @@ function showPage(p) {
     const on = Number(tab.dataset.page) === p;
     tab.classList.toggle('current', on);
     tab.setAttribute('aria-selected', on);
+    // The notebook is one stop in the tab order; arrows change the page.
+    tab.tabIndex = on ? 1 : -1;
   }
   for (const page of document.querySelectorAll('.page')) page.hidden = Number(page.dataset.page) !== p;
 }
@@ -274,18 +283,20 @@ function setupBox() {
       box.close();
     } else if ((event.ctrlKey || event.metaKey) && (event.key === 'c' || event.key === 'C' || event.code === 'KeyC')) {
       event.preventDefault();
-      copy($('.boxtext', box).textContent);
+      copy($('.boxtext', box).textContent, box);
     }
   });
 }
 
-async function copy(text) {
+async function copy(text, dialog) {
   try {
     await navigator.clipboard.writeText(text);
   } catch {
+    // Without the clipboard API: copy a selection, made inside the open
+    // dialog since everything outside it is inert.
     const area = document.createElement('textarea');
     area.value = text;
-    document.body.append(area);
+    dialog.append(area);
     area.select();
     document.execCommand('copy');
     area.remove();
