@@ -3,6 +3,7 @@
 import createCore from './core.js';
 
 const core = await createCore();
+performance.mark('sorbalem-core');
 const call = (name, types, args) => JSON.parse(core.ccall(name, 'string', types, args));
 const design = call('sb_controls', [], []);
 
@@ -237,8 +238,9 @@ function setText(name, text) {
   if (!element) return;
   if (element.tagName === 'INPUT') {
     element.value = text;
-    // A written number shows from its first digit.
-    element.scrollLeft = 0;
+    // A written number shows from its first digit. (The caret, not
+    // scrollLeft: that would lay the page out at every write.)
+    element.setSelectionRange(0, 0);
   } else {
     element.textContent = text;
   }
