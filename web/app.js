@@ -73,9 +73,9 @@ function buildControl(row, index) {
 // Reading order, which the narrow layout stacks the controls in: lines from
 // the top, each line left to right. A control whose middle lies within the
 // height of a line's first control is on that line (a field sits a little
-// higher than its label); a drawing counts only its first line.
+// higher than its label); a drawing or a frame counts only its first line.
 function appendInReadingOrder(parent, built) {
-  const height = (r) => (r.kind === 'picture' ? Math.min(r.height, 24) : r.height);
+  const height = (r) => (r.kind === 'picture' || r.kind === 'bevel' ? Math.min(r.height, 24) : r.height);
   const sorted = [...built].sort((a, b) => a.row.top - b.row.top || a.row.left - b.row.left);
   const lines = [];
   for (const item of sorted) {

@@ -293,6 +293,21 @@ def test_about_box(p):
     WebDriverWait(p.d, 5).until(lambda d: not p.js("return document.getElementById('about').open"))
 
 
+def test_exit_closes_a_window_a_script_opened(p):
+    p.open()
+    main = p.d.current_window_handle
+    p.js("window.open(location.href, 'exit-test')")
+    WebDriverWait(p.d, 5).until(lambda d: len(d.window_handles) == 2)
+    p.d.switch_to.window(next(h for h in p.d.window_handles if h != main))
+    try:
+        WebDriverWait(p.d, 20).until(lambda d: d.execute_script("return document.documentElement.dataset.ready"))
+        p.tab(3)
+        p.click("Button5")
+        WebDriverWait(p.d, 5).until(lambda d: len(d.window_handles) == 1)
+    finally:
+        p.d.switch_to.window(main)
+
+
 def test_tab_order(p):
     p.open()
     design = p.core_design()
@@ -373,6 +388,17 @@ def test_narrow_layout(p):
                     out.push(e.dataset.control + ' hidden');
                 return out;""")
             problems += [f"page {index}: {x}" for x in found]
+        # The About box reflows too.
+        p.click("Button11")
+        problems += p.js("""
+            const out = [];
+            for (const e of document.querySelectorAll('#about .aboutclient > *')) {
+              const r = e.getBoundingClientRect();
+              if (r.left < 0 || r.right > innerWidth) out.push('About ' + e.dataset.control + ' outside: ' + r.left + '..' + r.right);
+              if (e.matches('button') && (r.height < 40 || r.width < 40)) out.push('About OK is ' + r.width + 'x' + r.height);
+            }
+            return out;""")
+        p.keys(Keys.ESCAPE)
         # A course works there too.
         page, fields, button, texts = COURSES[1]
         p.tab(page)
