@@ -2,7 +2,18 @@
 // every event run by the core, its writes and boxes shown in their order.
 import createCore from './core.js';
 
-const core = await createCore();
+performance.mark('sorbalem-start');
+
+function decimalSeparator() {
+  const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+  return parts.find((p) => p.type === 'decimal')?.value ?? '.';
+}
+
+const loading = createCore();
+// The locale's first use costs tens of milliseconds: spend them while the
+// module downloads and compiles off the main thread.
+const separator = decimalSeparator();
+const core = await loading;
 performance.mark('sorbalem-core');
 const call = (name, types, args) => JSON.parse(core.ccall(name, 'string', types, args));
 const design = call('sb_controls', [], []);
@@ -359,12 +370,6 @@ document.addEventListener('keydown', (event) => {
   }
 });
 
-function decimalSeparator() {
-  const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
-  return parts.find((p) => p.type === 'decimal')?.value ?? '.';
-}
-
-const separator = decimalSeparator();
 buildWindow();
 setupBox();
 setupAbout();

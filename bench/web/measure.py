@@ -9,6 +9,7 @@ import gzip
 import os
 import statistics
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tests", "web"))
 SITE = sys.argv[1]
@@ -56,7 +57,8 @@ const N = 1000;
 })();
 """
 
-CORE = "return performance.getEntriesByName('sorbalem-core')[0]?.startTime"
+# When the page's module began to run, and when the core was ready.
+MARKS = "return ['sorbalem-start', 'sorbalem-core'].map((m) => performance.getEntriesByName(m)[0].startTime)"
 
 
 def main():
@@ -67,8 +69,27 @@ def main():
     for group, total in groups.items():
         print(f"  {total:8d}  = {group}")
 
+    # The baseline: a one-line page's first paint, in the same browser set-up.
+    blank_dir = tempfile.mkdtemp(prefix="sorbalem-blank-")
+    with open(os.path.join(blank_dir, "index.html"), "w") as f:
+        f.write("<!doctype html><title>x</title><p>x</p>")
+    server = test_web.Server(blank_dir)
+    blank = []
+    try:
+        for _ in range(RUNS):
+            driver = test_web.browser()
+            try:
+                driver.get(server.url)
+                blank.append(driver.execute_script(
+                    "return performance.getEntriesByName('first-contentful-paint')[0]?.startTime"
+                    " ?? performance.getEntriesByType('navigation')[0].loadEventEnd"))
+            finally:
+                driver.quit()
+    finally:
+        server.stop()
+
     server = test_web.Server(SITE)
-    cold, warm, core = [], [], []
+    cold, warm, start, core = [], [], [], []
     try:
         for _ in range(RUNS):
             driver = test_web.browser()  # a fresh profile: nothing cached
@@ -76,7 +97,9 @@ def main():
                 page = test_web.Page(driver, server.url)
                 page.open()
                 cold.append(driver.execute_script(INTERACTIVE))
-                core.append(driver.execute_script(CORE))
+                marks = driver.execute_script(MARKS)
+                start.append(marks[0])
+                core.append(marks[1])
                 driver.execute_async_script("navigator.serviceWorker.ready.then(() => arguments[0]())")
                 page.open()
                 warm.append(driver.execute_script(INTERACTIVE))
@@ -86,9 +109,12 @@ def main():
                 driver.quit()
     finally:
         server.stop()
+    print(f"baseline: a one-line page's first paint, median of {RUNS}: {statistics.median(blank):.0f} ms")
     print(f"navigation to interactive, median of {RUNS}: first visit {statistics.median(cold):.0f} ms, "
           f"again (service worker) {statistics.median(warm):.0f} ms")
-    print(f"  of the first visit, the core module ready at {statistics.median(core):.0f} ms")
+    print(f"  first visit: the page's module starts at {statistics.median(start):.0f} ms, "
+          f"the core is ready at {statistics.median(core):.0f} ms; "
+          f"module start to interactive {statistics.median(c - s for c, s in zip(cold, start)):.0f} ms")
     print(f"calculate click to steps applied, mean of 1000: {click * 1000:.0f} µs "
           f"(a bare task turn, taken off: {turn * 1000:.0f} µs); last result: {label}")
 
