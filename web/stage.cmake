@@ -11,6 +11,11 @@ file(COPY ${icon} DESTINATION ${out}/icons)
 file(COPY ${fonts} DESTINATION ${out}/fonts)
 file(COPY_FILE ${licence} ${out}/fonts/LICENSE-fonts-liberation2.txt)
 
+# The app is named as the program is.
+file(READ ${out}/manifest.webmanifest manifest)
+string(REPLACE "@PROJECT_NAME@" "${name}" manifest "${manifest}")
+file(WRITE ${out}/manifest.webmanifest "${manifest}")
+
 file(GLOB_RECURSE files RELATIVE ${out} ${out}/*)
 list(REMOVE_ITEM files sw.js)
 list(SORT files)

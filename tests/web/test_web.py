@@ -460,6 +460,15 @@ def test_russian_comma(ru):
     expect(ru.text("Edit1"), "3,5", "keypad decimal")
 
 
+def test_installable(p):
+    p.open()
+    p.d.execute_async_script("navigator.serviceWorker.ready.then(() => arguments[0]())")
+    expect(p.d.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"], [], "installability")
+    manifest = p.d.execute_cdp_cmd("Page.getAppManifest", {})
+    expect(manifest["errors"], [], "manifest errors")
+    expect(json.loads(manifest["data"])["name"], p.core_design()["title"], "app name")
+
+
 def test_offline_reload(p, server):
     p.open()
     p.d.execute_async_script("navigator.serviceWorker.ready.then(() => arguments[0]())")
