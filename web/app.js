@@ -20,7 +20,6 @@ const design = call('sb_controls', [], []);
 
 const $ = (selector, root = document) => root.querySelector(selector);
 const controls = new Map();  // control name -> element, main window only
-const pageOfControl = new Map();
 let currentPage = 0;
 
 // Events and their steps run one after another: a box holds back the steps
@@ -56,7 +55,6 @@ function buildControl(row, index) {
       element.type = 'text';
       element.autocomplete = 'off';
       element.spellcheck = false;
-      element.inputMode = 'decimal';
       element.value = row.text;
       break;
     case 'button':
@@ -111,7 +109,7 @@ function buildWindow() {
 
   const notebook = document.createElement('div');
   notebook.className = 'notebook';
-  notebook.dataset.control = 'TabbedNotebook1';
+  notebook.dataset.control = w.notebook;
   px(notebook, { left: w.notebookLeft, top: w.notebookTop, width: w.notebookWidth, height: w.notebookHeight });
   notebook.style.setProperty('--f', w.notebookFontHeight);
   const tabs = document.createElement('div');
@@ -164,7 +162,6 @@ function buildWindow() {
     const built = page.rows.map((row, i) => ({ row, element: buildControl(row, i) }));
     for (const { row, element } of built) {
       controls.set(row.id, element);
-      pageOfControl.set(row.id, p);
       // Page controls come after the tabs, in the page's own order.
       if (row.tabOrder >= 0) element.tabIndex = 2 + row.tabOrder;
       connect(row, element);

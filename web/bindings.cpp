@@ -151,6 +151,7 @@ std::string layout() {
   field(out, "title", std::string_view(SORBALEM_PROGRAM_NAME)), out += ',';
   out += "\"window\":{";
   field(out, "caption", w.caption), out += ',';
+  field(out, "notebook", controlName(Control::Notebook)), out += ',';
   field(out, "left", w.left), out += ',';
   field(out, "top", w.top), out += ',';
   field(out, "outerWidth", w.outerWidth), out += ',';
