@@ -474,6 +474,8 @@ def test_offline_reload(p, server):
     p.d.execute_async_script("navigator.serviceWorker.ready.then(() => arguments[0]())")
     WebDriverWait(p.d, 10).until(lambda d: p.js("return !!navigator.serviceWorker.controller") or p.d.refresh())
     server.stop()
+    # Only the service worker's cache is left to answer.
+    p.d.execute_cdp_cmd("Network.clearBrowserCache", {})
     p.d.refresh()
     WebDriverWait(p.d, 20).until(lambda d: p.js("return document.documentElement.dataset.ready"))
     p.type("Edit1", "7")
