@@ -414,6 +414,24 @@ def test_narrow_layout(p):
                             {"width": 800, "height": 600, "deviceScaleFactor": 1, "mobile": False})
 
 
+def test_no_sideways_scroll_at_any_width(p):
+    wide = []
+    try:
+        for width in (320, 412, 600, 619, 620, 1280):
+            p.d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                {"width": width, "height": 700, "deviceScaleFactor": 1, "mobile": width < 620})
+            p.open()
+            for index in range(6):
+                p.tab(index)
+                if p.js("return document.documentElement.scrollWidth > innerWidth"):
+                    wide.append(f"{width} px, page {index}")
+    finally:
+        p.d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                            {"width": 800, "height": 600, "deviceScaleFactor": 1, "mobile": False})
+    if wide:
+        raise AssertionError("scrolls sideways at " + ", ".join(wide))
+
+
 def test_screenshots(p):
     if not SHOTS:
         return
