@@ -1,0 +1,123 @@
+"""The browser edition's figures: what a visitor downloads (gzip -9), the time
+from navigation to an interactive page in headless Chromium, and a calculate
+click's round trip. Not a test: it prints numbers.
+
+    bash bench/web/measure.sh [runs]
+"""
+
+import gzip
+import os
+import statistics
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tests", "web"))
+SITE = sys.argv[1]
+RUNS = int(sys.argv[2]) if len(sys.argv) > 2 else 10
+
+import test_web  # noqa: E402  the same server and browser set-up as the tests
+
+
+def sizes():
+    groups = {"page": 0, "help": 0, "fonts": 0}
+    files = {}
+    for folder, _, names in os.walk(SITE):
+        for name in names:
+            path = os.path.join(folder, name)
+            rel = os.path.relpath(path, SITE)
+            with open(path, "rb") as f:
+                packed = len(gzip.compress(f.read(), 9))
+            files[rel] = packed
+            group = "fonts" if rel.startswith("fonts/") else "help" if rel.startswith("help/") else "page"
+            groups[group] += packed
+    return groups, files
+
+
+INTERACTIVE = "return performance.getEntriesByName('sorbalem-interactive')[0]?.startTime"
+
+# Fields filled, then 1000 clicks of the calculate button, each followed by
+# a message-channel turn (which ends the page's job queue, so the steps are
+# applied); less the same number of bare turns. Timed in batches: the page's
+# clock is coarse.
+CLICKS = """
+const done = arguments[arguments.length - 1];
+const q = (n) => document.querySelector(`[data-control="${n}"]`);
+for (const [n, v] of [['Edit1', '7'], ['Edit2', '100']]) { q(n).value = v; q(n).dispatchEvent(new Event('input')); }
+const turn = () => new Promise((r) => { const c = new MessageChannel(); c.port1.onmessage = r; c.port2.postMessage(0); });
+const N = 1000;
+(async () => {
+  await turn();
+  let t = performance.now();
+  for (let i = 0; i < N; ++i) await turn();
+  const bare = (performance.now() - t) / N;
+  t = performance.now();
+  for (let i = 0; i < N; ++i) { q('Button1').click(); await turn(); }
+  const click = (performance.now() - t) / N;
+  done([click - bare, bare, q('Label6').textContent]);
+})();
+"""
+
+# When the page's module began to run, and when the core was ready.
+MARKS = "return ['sorbalem-start', 'sorbalem-core'].map((m) => performance.getEntriesByName(m)[0].startTime)"
+
+
+def main():
+    groups, files = sizes()
+    print("transferred, gzip -9 (bytes):")
+    for rel in sorted(files):
+        print(f"  {files[rel]:8d}  {rel}")
+    for group, total in groups.items():
+        print(f"  {total:8d}  = {group}")
+
+    # The baseline: a one-line page's first paint, in the same browser set-up.
+    blank_dir = tempfile.mkdtemp(prefix="sorbalem-blank-")
+    with open(os.path.join(blank_dir, "index.html"), "w") as f:
+        f.write("<!doctype html><title>x</title><p>x</p>")
+    server = test_web.Server(blank_dir)
+    blank = []
+    try:
+        for _ in range(RUNS):
+            driver = test_web.browser()
+            try:
+                driver.get(server.url)
+                blank.append(driver.execute_script(
+                    "return performance.getEntriesByName('first-contentful-paint')[0]?.startTime"
+                    " ?? performance.getEntriesByType('navigation')[0].loadEventEnd"))
+            finally:
+                driver.quit()
+    finally:
+        server.stop()
+
+    server = test_web.Server(SITE)
+    cold, warm, start, core = [], [], [], []
+    try:
+        for _ in range(RUNS):
+            driver = test_web.browser()  # a fresh profile: nothing cached
+            try:
+                page = test_web.Page(driver, server.url)
+                page.open()
+                cold.append(driver.execute_script(INTERACTIVE))
+                marks = driver.execute_script(MARKS)
+                start.append(marks[0])
+                core.append(marks[1])
+                driver.execute_async_script("navigator.serviceWorker.ready.then(() => arguments[0]())")
+                page.open()
+                warm.append(driver.execute_script(INTERACTIVE))
+                if len(cold) == 1:
+                    click, turn, label = driver.execute_async_script(CLICKS)
+            finally:
+                driver.quit()
+    finally:
+        server.stop()
+    print(f"baseline: a one-line page's first paint, median of {RUNS}: {statistics.median(blank):.0f} ms")
+    print(f"navigation to interactive, median of {RUNS}: first visit {statistics.median(cold):.0f} ms, "
+          f"again (service worker) {statistics.median(warm):.0f} ms")
+    print(f"  first visit: the page's module starts at {statistics.median(start):.0f} ms, "
+          f"the core is ready at {statistics.median(core):.0f} ms; "
+          f"module start to interactive {statistics.median(c - s for c, s in zip(cold, start)):.0f} ms")
+    print(f"calculate click to steps applied, mean of 1000: {click * 1000:.0f} µs "
+          f"(a bare task turn, taken off: {turn * 1000:.0f} µs); last result: {label}")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,380 @@
+// The calculator's window in a page: built from the core's control tables,
+// every event run by the core, its writes and boxes shown in their order.
+import createCore from './core.js';
+
+performance.mark('sorbalem-start');
+
+function decimalSeparator() {
+  const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+  return parts.find((p) => p.type === 'decimal')?.value ?? '.';
+}
+
+const loading = createCore();
+// The locale's first use costs tens of milliseconds: spend them while the
+// module downloads and compiles off the main thread.
+const separator = decimalSeparator();
+const core = await loading;
+performance.mark('sorbalem-core');
+const call = (name, types, args) => JSON.parse(core.ccall(name, 'string', types, args));
+const design = call('sb_controls', [], []);
+
+const $ = (selector, root = document) => root.querySelector(selector);
+const controls = new Map();  // control name -> element, main window only
+let currentPage = 0;
+
+// Events and their steps run one after another: a box holds back the steps
+// after it, and whatever the user does next, until it is closed.
+let queue = Promise.resolve();
+const enqueue = (work) => (queue = queue.then(work).catch((e) => console.error(e)));
+
+// The About box's OK, the one "OK" caption the tables hold, labels every box's button.
+const okText = design.about.rows.find((r) => r.handler === 'CloseAbout').text;
+// "Справка: клавиша F1" from the About box names the help button.
+const helpText = design.about.rows.find((r) => r.id === 'Label6').text;
+
+function px(element, row) {
+  const s = element.style;
+  s.setProperty('--l', row.left);
+  s.setProperty('--t', row.top);
+  s.setProperty('--w', row.width);
+  s.setProperty('--h', row.height);
+  if (row.fontHeight) s.setProperty('--f', row.fontHeight);
+  if (row.bold) s.fontWeight = 'bold';
+  if (row.colour) s.color = row.colour;
+}
+
+function buildControl(row, index) {
+  let element;
+  switch (row.kind) {
+    case 'label':
+      element = document.createElement('span');
+      element.textContent = row.text;
+      break;
+    case 'edit':
+      element = document.createElement('input');
+      element.type = 'text';
+      element.autocomplete = 'off';
+      element.spellcheck = false;
+      element.value = row.text;
+      break;
+    case 'button':
+      element = document.createElement('button');
+      element.type = 'button';
+      element.textContent = row.text;
+      break;
+    case 'picture':
+      element = document.createElement('img');
+      element.src = `drawings/${row.text}`;
+      element.alt = '';
+      element.draggable = false;
+      break;
+    default:
+      element = document.createElement('div');
+  }
+  element.className = `control ${row.kind}`;
+  element.dataset.control = row.id;
+  // Later rows lie over earlier ones.
+  element.style.zIndex = index + 1;
+  px(element, row);
+  return element;
+}
+
+// Reading order, which the narrow layout stacks the controls in: lines from
+// the top, each line left to right. A control whose middle lies within the
+// height of a line's first control is on that line (a field sits a little
+// higher than its label); a drawing or a frame counts only its first line.
+function appendInReadingOrder(parent, built) {
+  const height = (r) => (r.kind === 'picture' || r.kind === 'bevel' ? Math.min(r.height, 24) : r.height);
+  const sorted = [...built].sort((a, b) => a.row.top - b.row.top || a.row.left - b.row.left);
+  const lines = [];
+  for (const item of sorted) {
+    const r = item.row;
+    const line = lines.at(-1);
+    if (line && r.top + height(r) / 2 < line.bottom) line.items.push(item);
+    else lines.push({ bottom: r.top + height(r), items: [item] });
+  }
+  for (const line of lines)
+    for (const { element } of line.items.sort((a, b) => a.row.left - b.row.left)) parent.append(element);
+}
+
+function buildWindow() {
+  const w = design.window;
+  document.title = w.caption;
+  $('#caption').textContent = w.caption;
+  const client = $('#client');
+  const win = $('#window');
+  win.style.setProperty('--ow', w.outerWidth);
+  win.style.setProperty('--oh', w.outerHeight);
+  win.style.setProperty('--f', w.fontHeight);
+
+  const notebook = document.createElement('div');
+  notebook.className = 'notebook';
+  notebook.dataset.control = w.notebook;
+  px(notebook, { left: w.notebookLeft, top: w.notebookTop, width: w.notebookWidth, height: w.notebookHeight });
+  notebook.style.setProperty('--f', w.notebookFontHeight);
+  const tabs = document.createElement('div');
+  tabs.className = 'tabs';
+  tabs.setAttribute('role', 'tablist');
+  tabs.style.setProperty('--f', w.tabFontHeight);
+  notebook.append(tabs);
+
+  // The design drew the tabs in two rows of three; as on the desktop they lie
+  // in one row here, ending before the exit button, so the pages begin higher
+  // than designed. They move down just far enough for no control to lie under
+  // one of the window's own buttons, and the window grows by as much.
+  const tabStrip = 22;
+  let shift = 0;
+  for (const page of design.pages)
+    for (const r of page.rows)
+      for (const b of design.windowButtons) {
+        const top = w.notebookTop + tabStrip + r.top;
+        const left = w.notebookLeft + 2 + r.left;
+        if (left < b.left + b.width && b.left < left + r.width && top < b.top + b.height && b.top < top + r.height)
+          shift = Math.max(shift, b.top + b.height - top);
+      }
+  notebook.style.setProperty('--pt', tabStrip + shift);
+  notebook.style.setProperty('--h', w.notebookHeight + shift);
+  win.style.setProperty('--oh', w.outerHeight + shift);
+
+  design.pages.forEach((page, p) => {
+    const tab = document.createElement('button');
+    tab.type = 'button';
+    tab.className = 'tab';
+    tab.setAttribute('role', 'tab');
+    tab.textContent = page.caption;
+    tab.tabIndex = 1;
+    tab.dataset.page = p;
+    tab.addEventListener('click', () => showPage(p));
+    tab.addEventListener('keydown', (event) => {
+      const step = { ArrowRight: 1, ArrowLeft: -1 }[event.key];
+      if (!step) return;
+      const next = (p + step + design.pages.length) % design.pages.length;
+      showPage(next);
+      tabs.children[next].focus();
+    });
+    tabs.append(tab);
+
+    const sheet = document.createElement('div');
+    sheet.className = 'page';
+    sheet.setAttribute('role', 'tabpanel');
+    sheet.dataset.page = p;
+    sheet.dataset.help = page.helpContext;
+    const built = page.rows.map((row, i) => ({ row, element: buildControl(row, i) }));
+    for (const { row, element } of built) {
+      controls.set(row.id, element);
+      // Page controls come after the tabs, in the page's own order.
+      if (row.tabOrder >= 0) element.tabIndex = 2 + row.tabOrder;
+      connect(row, element);
+    }
+    appendInReadingOrder(sheet, built);
+    notebook.append(sheet);
+  });
+  client.append(notebook);
+
+  const buttons = document.createElement('div');
+  buttons.className = 'windowbuttons';
+  const built = design.windowButtons.map((row, i) => ({ row, element: buildControl(row, design.pages.length + i) }));
+  for (const { row, element } of built) {
+    controls.set(row.id, element);
+    element.tabIndex = 100 + row.tabOrder;
+    connect(row, element);
+  }
+  appendInReadingOrder(buttons, built);
+  client.append(buttons);
+
+  for (const [name, text] of Object.entries(design.startTexts)) setText(name, text);
+
+  const help = $('#help-button');
+  help.textContent = helpText;
+  help.addEventListener('click', () => openHelp(helpContext()));
+}
+
+function showPage(p) {
+  currentPage = p;
+  for (const tab of document.querySelectorAll('.tab')) {
+    const on = Number(tab.dataset.page) === p;
+    tab.classList.toggle('current', on);
+    tab.setAttribute('aria-selected', on);
+    // The notebook is one stop in the tab order; arrows change the page.
+    tab.tabIndex = on ? 1 : -1;
+  }
+  for (const page of document.querySelectorAll('.page')) page.hidden = Number(page.dataset.page) !== p;
+}
+
+// The window's own handlers are the page's; the pages' go to the core.
+function connect(row, element) {
+  if (row.kind === 'edit') {
+    // Every change of the text counts, typed, deleted or pasted.
+    element.addEventListener('input', () => {
+      const text = element.value;
+      enqueue(() => applySteps(call('sb_type', ['string', 'string'], [row.id, text])));
+    });
+    element.addEventListener('keydown', (event) => {
+      // The keypad's decimal key types the separator the numbers use here.
+      if (event.code === 'NumpadDecimal' && !event.ctrlKey && !event.altKey) {
+        event.preventDefault();
+        element.setRangeText(separator, element.selectionStart, element.selectionEnd, 'end');
+        element.dispatchEvent(new Event('input', { bubbles: true }));
+      }
+    });
+  } else if (row.kind === 'button') {
+    element.addEventListener('click', () => {
+      switch (row.handler) {
+        case 'Button2Click':
+        case 'Button5Click': exit(); break;
+        case 'Button11Click': enqueue(openAbout); break;
+        case '': break;
+        default: enqueue(() => applySteps(call('sb_click', ['string'], [row.id])));
+      }
+    });
+  }
+}
+
+// A page may close only a window a script opened, or one with nothing to go
+// back to (as an installed app's window). Where the browser refuses, the
+// exit buttons cannot work, and say so by being disabled.
+function exit() {
+  window.close();
+  setTimeout(() => {
+    for (const row of design.windowButtons.concat(design.pages.flatMap((p) => p.rows)))
+      if (row.handler === 'Button2Click' || row.handler === 'Button5Click') controls.get(row.id).disabled = true;
+  }, 200);
+}
+
+function setText(name, text) {
+  const element = controls.get(name);
+  if (!element) return;
+  if (element.tagName === 'INPUT') {
+    element.value = text;
+    // A written number shows from its first digit. (The caret, not
+    // scrollLeft: that would lay the page out at every write.)
+    element.setSelectionRange(0, 0);
+  } else {
+    element.textContent = text;
+  }
+}
+
+async function applySteps(result) {
+  for (const step of result.steps) {
+    if ('write' in step) setText(step.write, step.text);
+    else await showBox(step.box, step.text);
+  }
+}
+
+function modal(dialog, focus) {
+  return new Promise((resolve) => {
+    const previous = document.activeElement;
+    dialog.addEventListener('close', () => {
+      previous?.focus?.();
+      resolve();
+    }, { once: true });
+    dialog.showModal();
+    focus?.focus();
+  });
+}
+
+// Error and math boxes carry the stop icon; the missing-input box none.
+function showBox(kind, text) {
+  const box = $('#box');
+  box.dataset.kind = kind;
+  $('.boxcaption', box).textContent = design.title;
+  $('.boxtext', box).textContent = text;
+  return modal(box, $('.ok', box));
+}
+
+function setupBox() {
+  const box = $('#box');
+  const ok = $('.ok', box);
+  ok.textContent = okText;
+  ok.addEventListener('click', () => box.close());
+  box.addEventListener('keydown', (event) => {
+    if (event.key === 'Enter' || event.key === 'Escape') {
+      event.preventDefault();
+      box.close();
+    } else if ((event.ctrlKey || event.metaKey) && (event.key === 'c' || event.key === 'C' || event.code === 'KeyC')) {
+      event.preventDefault();
+      copy($('.boxtext', box).textContent, box);
+    }
+  });
+}
+
+async function copy(text, dialog) {
+  try {
+    await navigator.clipboard.writeText(text);
+  } catch {
+    // Without the clipboard API: copy a selection, made inside the open
+    // dialog since everything outside it is inert.
+    const area = document.createElement('textarea');
+    area.value = text;
+    dialog.append(area);
+    area.select();
+    document.execCommand('copy');
+    area.remove();
+  }
+}
+
+function setupAbout() {
+  const about = $('#about');
+  const a = design.about;
+  $('.aboutcaption', about).textContent = a.caption;
+  const client = $('.aboutclient', about);
+  client.style.setProperty('--w', a.clientWidth);
+  client.style.setProperty('--h', a.clientHeight);
+  client.style.setProperty('--f', a.fontHeight);
+  const built = a.rows.map((row, i) => ({ row, element: buildControl(row, i) }));
+  for (const { row, element } of built) {
+    if (row.handler === 'CloseAbout') element.addEventListener('click', () => about.close());
+  }
+  appendInReadingOrder(client, built);
+}
+
+function openAbout() {
+  const about = $('#about');
+  return modal(about, $('[data-control="Button1"]', about));
+}
+
+function helpContext() {
+  return design.pages[currentPage].helpContext;
+}
+
+function setupHelp() {
+  const help = $('#help');
+  const frame = $('.helpframe', help);
+  const close = $('.close', help);
+  close.setAttribute('aria-label', okText);
+  close.addEventListener('click', () => help.close());
+  // Keys typed inside the topic never reach this document: listen there too.
+  frame.addEventListener('load', () => {
+    const doc = frame.contentDocument;
+    if (!doc) return;
+    $('.helpcaption', help).textContent = doc.title;
+    doc.addEventListener('keydown', (event) => {
+      if (event.key === 'Escape') help.close();
+    });
+  });
+}
+
+function openHelp(context) {
+  const help = $('#help');
+  $('.helpframe', help).src = `help/context-${context}.html`;
+  if (!help.open) help.showModal();
+}
+
+document.addEventListener('keydown', (event) => {
+  if (event.key === 'F1') {
+    event.preventDefault();
+    if (!$('#box').open && !$('#about').open) openHelp(helpContext());
+  }
+});
+
+buildWindow();
+setupBox();
+setupAbout();
+setupHelp();
+showPage(0);
+call('sb_separator', ['string'], [separator]);
+
+if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
+
+document.documentElement.dataset.ready = '1';
+performance.mark('sorbalem-interactive');

@@ -1,0 +1,266 @@
+// The browser edition's entry points: one window model, the control tables as
+// JSON for the page to lay itself out, and each event's writes and boxes as
+// JSON in the order they happened. Strings cross as UTF-8; a returned string
+// stays valid until the next call.
+
+#include <emscripten/emscripten.h>
+
+#include <string>
+#include <string_view>
+
+#include "core/control_table.h"
+#include "core/controls.h"
+#include "core/window_model.h"
+
+namespace {
+
+using namespace sorbalem;
+
+// Hand-written rather than a JSON library: a few kilobytes less to download.
+void quote(std::string& out, std::string_view text) {
+  out += '"';
+  for (const char c : text) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          static constexpr char kHex[] = "0123456789abcdef";
+          out += "\\u00";
+          out += kHex[(c >> 4) & 0xF];
+          out += kHex[c & 0xF];
+        } else {
+          out += c;
+        }
+    }
+  }
+  out += '"';
+}
+
+void field(std::string& out, std::string_view key, std::string_view value) {
+  quote(out, key);
+  out += ':';
+  quote(out, value);
+}
+
+void field(std::string& out, std::string_view key, int value) {
+  quote(out, key);
+  out += ':';
+  out += std::to_string(value);
+}
+
+void field(std::string& out, std::string_view key, bool value) {
+  quote(out, key);
+  out += value ? ":true" : ":false";
+}
+
+std::string_view kindName(RowKind kind) {
+  switch (kind) {
+    case RowKind::Label: return "label";
+    case RowKind::Edit: return "edit";
+    case RowKind::Button: return "button";
+    case RowKind::Picture: return "picture";
+    case RowKind::Bevel: return "bevel";
+  }
+  return "";
+}
+
+// CSS colours; "" keeps the parent's.
+std::string_view colourValue(Colour colour) {
+  switch (colour) {
+    case Colour::Inherit:
+    case Colour::WindowText: return "";
+    case Colour::Black: return "#000000";
+    case Colour::Blue: return "#0000FF";
+    case Colour::Maroon: return "#800000";
+    case Colour::Purple: return "#800080";
+    case Colour::Red: return "#FF0000";
+  }
+  return "";
+}
+
+// The page runs the window's own handlers itself; the others go to the core.
+std::string_view handlerName(Handler handler) {
+  switch (handler) {
+    case Handler::None: return "";
+    case Handler::Button1Click: return "Button1Click";
+    case Handler::Button3Click: return "Button3Click";
+    case Handler::Button4Click: return "Button4Click";
+    case Handler::Button12Click: return "Button12Click";
+    case Handler::Button13Click: return "Button13Click";
+    case Handler::Edit2Change: return "Edit2Change";
+    case Handler::Button6Click: return "Button6Click";
+    case Handler::Edit4Change: return "Edit4Change";
+    case Handler::Edit5Change: return "Edit5Change";
+    case Handler::Button7Click: return "Button7Click";
+    case Handler::Button8Click: return "Button8Click";
+    case Handler::Button9Click: return "Button9Click";
+    case Handler::Button10Click: return "Button10Click";
+    case Handler::Button2Click: return "Button2Click";
+    case Handler::Button5Click: return "Button5Click";
+    case Handler::Button11Click: return "Button11Click";
+    case Handler::CloseAbout: return "CloseAbout";
+  }
+  return "";
+}
+
+template <class Id>
+void row(std::string& out, const Row<Id>& r, const std::string& name) {
+  out += '{';
+  field(out, "id", name), out += ',';
+  field(out, "kind", kindName(r.kind)), out += ',';
+  field(out, "left", r.left), out += ',';
+  field(out, "top", r.top), out += ',';
+  field(out, "width", r.width), out += ',';
+  field(out, "height", r.height), out += ',';
+  field(out, "fontHeight", r.fontHeight), out += ',';
+  field(out, "bold", r.bold), out += ',';
+  field(out, "colour", colourValue(r.colour)), out += ',';
+  field(out, "tabOrder", r.tabOrder), out += ',';
+  field(out, "text", r.text), out += ',';
+  field(out, "handler", handlerName(r.handler));
+  out += '}';
+}
+
+template <class Rows, class Name>
+void rows(std::string& out, std::string_view key, const Rows& list, Name name) {
+  quote(out, key);
+  out += ":[";
+  bool first = true;
+  for (const auto& r : list) {
+    if (!first) out += ',';
+    first = false;
+    row(out, r, name(r.id));
+  }
+  out += ']';
+}
+
+WindowModel& window() {
+  static WindowModel model;
+  return model;
+}
+
+std::string layout() {
+  const WindowDesign& w = mainWindowDesign();
+  const AboutDesign& a = aboutDesign();
+  std::string out = "{";
+  // The boxes' caption is the program's name, as on the desktop.
+  field(out, "title", std::string_view(SORBALEM_PROGRAM_NAME)), out += ',';
+  out += "\"window\":{";
+  field(out, "caption", w.caption), out += ',';
+  field(out, "notebook", controlName(Control::Notebook)), out += ',';
+  field(out, "left", w.left), out += ',';
+  field(out, "top", w.top), out += ',';
+  field(out, "outerWidth", w.outerWidth), out += ',';
+  field(out, "outerHeight", w.outerHeight), out += ',';
+  field(out, "notebookLeft", w.notebookLeft), out += ',';
+  field(out, "notebookTop", w.notebookTop), out += ',';
+  field(out, "notebookWidth", w.notebookWidth), out += ',';
+  field(out, "notebookHeight", w.notebookHeight), out += ',';
+  field(out, "fontHeight", w.fontHeight), out += ',';
+  field(out, "notebookFontHeight", w.notebookFontHeight), out += ',';
+  field(out, "tabFontHeight", w.tabFontHeight), out += ',';
+  field(out, "helpContext", w.helpContext);
+  out += "},\"pages\":[";
+  bool first = true;
+  for (const PageRow& page : notebookPages()) {
+    if (!first) out += ',';
+    first = false;
+    out += '{';
+    field(out, "caption", page.caption), out += ',';
+    field(out, "helpContext", page.helpContext), out += ',';
+    rows(out, "rows", page.controls, controlName);
+    out += '}';
+  }
+  out += "],";
+  rows(out, "windowButtons", windowButtons(), controlName);
+  out += ",\"about\":{";
+  field(out, "caption", a.caption), out += ',';
+  field(out, "left", a.left), out += ',';
+  field(out, "top", a.top), out += ',';
+  field(out, "clientWidth", a.clientWidth), out += ',';
+  field(out, "clientHeight", a.clientHeight), out += ',';
+  field(out, "fontHeight", a.fontHeight), out += ',';
+  rows(out, "rows", aboutControls(), aboutControlName);
+  // The texts the pages put in place as the window starts, over the rows'.
+  out += "},\"startTexts\":{";
+  first = true;
+  for (int i = 0; i < kTextControlCount; ++i) {
+    const auto& text = window().texts()[i];
+    if (text.empty()) continue;
+    if (!first) out += ',';
+    first = false;
+    field(out, controlName(static_cast<Control>(i)), text);
+  }
+  out += "}}";
+  return out;
+}
+
+std::string_view boxName(BoxKind kind) {
+  switch (kind) {
+    case BoxKind::Error: return "error";
+    case BoxKind::Message: return "message";
+    case BoxKind::Math: return "math";
+  }
+  return "";
+}
+
+std::string result;
+
+const char* steps() {
+  result = "{\"steps\":[";
+  bool first = true;
+  for (const Step& step : window().takeSteps()) {
+    if (!first) result += ',';
+    first = false;
+    result += '{';
+    if (step.kind == Step::Write)
+      field(result, "write", controlName(step.control));
+    else
+      field(result, "box", boxName(step.box));
+    result += ',';
+    field(result, "text", step.text);
+    result += '}';
+  }
+  result += "]}";
+  return result.c_str();
+}
+
+// An unknown name is no event: the page only sends names it was given.
+const char* unknown() {
+  result = "{\"steps\":[],\"unknown\":true}";
+  return result.c_str();
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* sb_controls() {
+  result = layout();
+  return result.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* sb_type(const char* control, const char* text) {
+  const auto id = controlFromName(control);
+  if (!id || !isEdit(*id)) return unknown();
+  window().type(*id, text);
+  return steps();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* sb_click(const char* control) {
+  const auto id = controlFromName(control);
+  if (!id || !isButton(*id)) return unknown();
+  window().click(*id);
+  return steps();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* sb_separator(const char* separator) {
+  window().setSeparator(separator);
+  return steps();
+}
+
+}  // extern "C"

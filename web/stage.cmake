@@ -1,0 +1,35 @@
+# Copies the page's files next to the compiled module, and writes the service
+# worker's list of everything to cache with a version that changes whenever
+# any file does (a new version replaces the old cache).
+foreach(list page drawings help fonts)
+  string(REPLACE "|" ";" ${list} "${${list}}")
+endforeach()
+file(COPY ${page} DESTINATION ${out})
+file(COPY ${drawings} DESTINATION ${out}/drawings)
+file(COPY ${help} DESTINATION ${out}/help)
+file(COPY ${icon} DESTINATION ${out}/icons)
+file(COPY ${fonts} DESTINATION ${out}/fonts)
+file(COPY_FILE ${licence} ${out}/fonts/LICENSE-fonts-liberation2.txt)
+
+# The app is named as the program is.
+file(READ ${out}/manifest.webmanifest manifest)
+string(REPLACE "@PROJECT_NAME@" "${name}" manifest "${manifest}")
+file(WRITE ${out}/manifest.webmanifest "${manifest}")
+
+file(GLOB_RECURSE files RELATIVE ${out} ${out}/*)
+list(REMOVE_ITEM files sw.js)
+list(SORT files)
+set(hashes "")
+set(list "")
+foreach(f IN LISTS files)
+  file(SHA256 ${out}/${f} h)
+  string(APPEND hashes "${f}:${h}\n")
+  string(APPEND list "  './${f}',\n")
+endforeach()
+string(SHA256 version "${hashes}")
+string(SUBSTRING ${version} 0 12 version)
+file(READ ${out}/sw.js worker)
+string(REPLACE "  '@FILES@',\n" "${list}" worker "${worker}")
+string(REPLACE "@VERSION@" "${version}" worker "${worker}")
+file(WRITE ${out}/sw.js "${worker}")
+file(TOUCH ${stamp})
