@@ -3,11 +3,12 @@
 # are errors), the same suite on the software extended arithmetic, the suite
 # under AddressSanitizer and UndefinedBehaviorSanitizer, short fuzz runs with
 # clang, the core's tests and the replay samples built for arm64 (under qemu)
-# and for WebAssembly (under node), and the Debian package checks. Every step
-# runs; any failure stops the run with its status.
+# and for WebAssembly (under node), the browser edition in headless Chromium,
+# and the Debian package checks. Every step runs; any failure stops the run
+# with its status.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup-deps.sh scripts/packages-cross.txt
+scripts/setup-deps.sh scripts/packages-cross.txt scripts/packages-web.txt
 source scripts/test-cross.sh
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
@@ -36,6 +37,9 @@ ctest --preset fuzz -j"$jobs"
 
 cross_arm64
 cross_wasm
+
+step "browser edition in headless Chromium"
+bash scripts/test-web.sh
 
 step "Debian package"
 scripts/check-package.sh build/ci
