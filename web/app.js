@@ -80,18 +80,24 @@ function buildControl(row, index) {
 }
 
 // Reading order, which the narrow layout stacks the controls in: lines from
-// the top, each line left to right. A control whose middle lies within the
-// height of a line's first control is on that line (a field sits a little
-// higher than its label); a drawing or a frame counts only its first line.
+// the top, each line left to right. Controls whose middles lie within 12 px
+// of each other are on one line (a field sits a little higher than its
+// label, and rows are 16 px or more apart). A drawing or a frame spans many
+// lines: it is a line of its own, after the last line that begins above its
+// middle, so it never parts a field from its label.
 function appendInReadingOrder(parent, built) {
-  const height = (r) => (r.kind === 'picture' || r.kind === 'bevel' ? Math.min(r.height, 24) : r.height);
-  const sorted = [...built].sort((a, b) => a.row.top - b.row.top || a.row.left - b.row.left);
+  const alone = (r) => r.kind === 'picture' || r.kind === 'bevel';
+  const middle = (r) => r.top + r.height / 2;
+  const sorted = [...built].sort((a, b) => middle(a.row) - middle(b.row) || a.row.left - b.row.left);
   const lines = [];
-  for (const item of sorted) {
-    const r = item.row;
+  for (const item of sorted.filter((i) => !alone(i.row))) {
     const line = lines.at(-1);
-    if (line && r.top + height(r) / 2 < line.bottom) line.items.push(item);
-    else lines.push({ bottom: r.top + height(r), items: [item] });
+    if (line && middle(item.row) - line.middle < 12) line.items.push(item);
+    else lines.push({ middle: middle(item.row), items: [item] });
+  }
+  for (const item of sorted.filter((i) => alone(i.row))) {
+    const at = lines.findLastIndex((line) => line.middle <= middle(item.row)) + 1;
+    lines.splice(at, 0, { middle: middle(item.row), items: [item] });
   }
   for (const line of lines)
     for (const { element } of line.items.sort((a, b) => a.row.left - b.row.left)) parent.append(element);

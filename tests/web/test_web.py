@@ -382,6 +382,10 @@ def test_narrow_layout(p):
                   const own = [...e.childNodes].some((n) => n.nodeType === 3 && n.textContent.trim());
                   if ((own || e.matches('input')) && parseFloat(getComputedStyle(e).fontSize) < 12) out.push(name + ' font ' + getComputedStyle(e).fontSize);
                 }
+                // Each field right after the label beside it, as a form reads.
+                for (const e of document.querySelectorAll('.page:not([hidden]) input'))
+                  if (!e.previousElementSibling || !e.previousElementSibling.matches('.label'))
+                    out.push(e.dataset.control + ' follows ' + (e.previousElementSibling?.dataset.control || 'nothing'));
                 // Every control with something to show is there.
                 for (const e of document.querySelectorAll('.page:not([hidden]) .control'))
                   if (!e.checkVisibility() && !(e.matches('.label') && !e.textContent) && !e.matches('.bevel'))
