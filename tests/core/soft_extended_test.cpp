@@ -15,9 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "core/fpu.h"
 #include "core/power_of_ten_table.h"
 #include "tests/core/x87_reference.h"
+
+#if SORBALEM_HAVE_X87
+#include "core/fpu.h"  // pow's decision, made with the unit's logarithm
+#endif
 
 namespace sorbalem::soft {
 namespace {
