@@ -185,7 +185,9 @@ TEST(SoftExtended, BinaryExponentIsFrexpMinusOne) {
 
 // ---------------------------------------------------------------------------
 // Operands from every class, with extra weight where rounding decides:
-// edges of the three formats, ties and their neighbours, cancellation.
+// edges of the three formats, ties and their neighbours, cancellation. One
+// draw per statement: compilers order function arguments differently, and
+// the digests need the same operands everywhere.
 
 class Operands {
  public:
@@ -204,7 +206,7 @@ class Operands {
   // unit either side of that tie.
   std::uint64_t tieAt(std::uint64_t sig, unsigned k) {
     const std::uint64_t above = k < 63 ? sig & (~0ULL << (k + 1)) : 0;
-    return (above | (1ULL << k)) + (below(3) - 1);
+    return (above | (1ULL << k)) + (static_cast<std::uint64_t>(below(3)) - 1);
   }
 
   // Significand bits (the integer bit is set by make()).
@@ -215,7 +217,10 @@ class Operands {
       case 1: return kIntegerBit + (r & 0xFF);            // just above one
       case 2: return r & (~0ULL << below(64));            // few significant bits: exact sums, ties
       case 3: return r | (~0ULL >> (1 + below(63)));      // a run of ones at the bottom
-      case 5: return kIntegerBit | (1ULL << below(64)) | (coin() ? 1 : 0);  // sparse: sticky bits alone
+      case 5: {  // sparse: sticky bits alone
+        const std::uint64_t bit = 1ULL << below(64);
+        return kIntegerBit | bit | (coin() ? 1 : 0);
+      }
       case 4: return tieAt(r, coin() ? (coin() ? 39 : 10) : below(63));  // single, double, any
       default: return r;
     }
@@ -279,7 +284,11 @@ class Operands {
       case 0: return bits(coin() ? 0x8000 : 0, 0);
       case 1: return bits(coin() ? 0xFFFF : 0x7FFF, kIntegerBit);
       case 2: return nan();
-      default: return make(coin(), exponent(), significand());
+      default: {
+        const bool negative = coin();
+        const int field = exponent();
+        return make(negative, field, significand());
+      }
     }
   }
 
@@ -290,18 +299,26 @@ class Operands {
     const int ea = static_cast<int>(exponentField(a));
     if (!isFinite(a) || below(3) == 0) return any();
     switch (below(6)) {
-      case 0: return make(coin(), clamp(ea + static_cast<int>(below(5)) - 2), significand());
+      case 0: {
+        const bool negative = coin();
+        const int field = clamp(ea + static_cast<int>(below(5)) - 2);
+        return make(negative, field, significand());
+      }
       case 1: {
         // Alignment shifts, with the word boundaries of the 128-bit sums.
         static constexpr int kWordEdges[] = {63, 64, 65, 66, 127, 128, 129};
         const int distance = coin() ? static_cast<int>(below(72)) : kWordEdges[below(7)];
-        return make(coin(), clamp(ea + (coin() ? distance : -distance)), significand());
+        const bool negative = coin();
+        const int field = clamp(ea + (coin() ? distance : -distance));
+        return make(negative, field, significand());
       }
       case 2: return coin() ? a : negate(a);
       case 3: {
         Extended80 b = a;
-        b.significand += below(5) - 2;
-        return exponentField(a) == 0 || (b.significand & kIntegerBit) ? (coin() ? b : negate(b)) : a;
+        b.significand += static_cast<std::uint64_t>(below(5)) - 2;
+        // Only where the integer bit still agrees with the exponent.
+        const bool canonical = ((b.significand & kIntegerBit) != 0) == (exponentField(a) != 0);
+        return canonical ? (coin() ? b : negate(b)) : a;
       }
       default: {
         // ea + eb − bias near the top or a little into the denormals, or
@@ -389,7 +406,10 @@ class Operands {
       case 0: return std::numeric_limits<std::int64_t>::min() + below(3);
       case 1: return std::numeric_limits<std::int64_t>::max() - below(3);
       case 2: return static_cast<std::int64_t>(below(5)) - 2;
-      default: return static_cast<std::int64_t>(next()) >> below(64);
+      default: {
+        const auto r = static_cast<std::int64_t>(next());
+        return r >> below(64);
+      }
     }
   }
 
@@ -490,10 +510,10 @@ TEST_P(BinaryVsX87, BitsAndFlags) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arithmetic, BinaryVsX87,
-                         ::testing::Values(BinaryOperation{"add", add, 0xBCFC4BFB9E3DC524ULL SORBALEM_UNIT(add)},
-                                           BinaryOperation{"subtract", subtract, 0x8F6A667BB380C64FULL SORBALEM_UNIT(subtract)},
-                                           BinaryOperation{"multiply", multiply, 0xF1AE30634EC42F68ULL SORBALEM_UNIT(multiply)},
-                                           BinaryOperation{"divide", divide, 0x88D9E9A6B3ADEA92ULL SORBALEM_UNIT(divide)}),
+                         ::testing::Values(BinaryOperation{"add", add, 0x001FAFCA9612F436ULL SORBALEM_UNIT(add)},
+                                           BinaryOperation{"subtract", subtract, 0x5A1599E16D3D8CDAULL SORBALEM_UNIT(subtract)},
+                                           BinaryOperation{"multiply", multiply, 0xD7E1764429DF89E0ULL SORBALEM_UNIT(multiply)},
+                                           BinaryOperation{"divide", divide, 0xD94192F6C2709141ULL SORBALEM_UNIT(divide)}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct UnaryOperation {
@@ -533,9 +553,9 @@ TEST_P(UnaryVsX87, BitsAndFlags) {
 
 INSTANTIATE_TEST_SUITE_P(
     Unary, UnaryVsX87,
-    ::testing::Values(UnaryOperation{"sqrt", sqrt, &Operands::any, true, 0x8FC4E701EB1CC993ULL SORBALEM_UNIT(sqrt)},
+    ::testing::Values(UnaryOperation{"sqrt", sqrt, &Operands::any, true, 0x36EB350770DE9136ULL SORBALEM_UNIT(sqrt)},
                       UnaryOperation{"roundToIntegral", roundToIntegral, &Operands::roundingOperand, false,
-                                     0x2FBD8D884DBA8B83ULL SORBALEM_UNIT(roundToIntegral)}),
+                                     0x6FFD630244795955ULL SORBALEM_UNIT(roundToIntegral)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SoftVsX87, Comparisons) {
@@ -562,7 +582,7 @@ TEST_F(SoftVsX87, Comparisons) {
       return;
 #endif
   }
-  expectDigest(digest, 0x5C03D1BB31CF46F2ULL);
+  expectDigest(digest, 0x1F26DA5A9C19BAE7ULL);
 }
 
 TEST_F(SoftVsX87, Widenings) {
@@ -623,14 +643,18 @@ TEST_F(SoftVsX87, Narrowings) {
     if (!mismatch(text)) return;
 #endif
   }
-  expectDigest(digest, 0xD0157F35ADD71CEBULL);
+  expectDigest(digest, 0x131EFCDD8D4187E2ULL);
 }
 
 TEST_F(SoftVsX87, IntegralValuesToUint64) {
   Operands gen(kSeed);
   for (int i = 0; i < kCases; ++i) {
     // Integral values in [0, 2^64): every bit length, and the top.
-    const std::uint64_t n = i < 3 ? ~0ULL - static_cast<unsigned>(i) : gen.next() >> gen.below(64);
+    std::uint64_t n = ~0ULL - static_cast<unsigned>(i);
+    if (i >= 3) {
+      n = gen.next();
+      n >>= gen.below(64);
+    }
     Extended80 v{0, 0};
     if (n != 0) {
       const int shift = std::countl_zero(n);
