@@ -122,8 +122,9 @@ double toDouble(Extended80 v, Flags* flags = nullptr);
 // The nearest integral value, ties to even, sign kept (frndint, rint).
 Extended80 roundToIntegral(Extended80 v, Flags* flags = nullptr);
 
-// Truncates toward zero; meant for integral values in [0, 2^64). Outside
-// (-1, 2^64) and for NaNs it reports invalid and gives 0.
+// Truncates toward zero (inexact if a fraction goes); meant for integral
+// values in [0, 2^64). Outside (-1, 2^64) and for NaNs it reports invalid
+// and gives 0.
 std::uint64_t toUint64(Extended80 v, Flags* flags = nullptr);
 
 }  // inline namespace SORBALEM_SOFT_ABI

@@ -36,12 +36,6 @@ std::string hex(Extended80 v) {
   return buf;
 }
 
-std::string hex(std::uint64_t v) {
-  char buf[24];
-  std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(v));
-  return buf;
-}
-
 Extended80 pattern(ByteReader& in) {
   Extended80 v{0, 0};
   for (int k = 0; k < 8; ++k) v.significand |= static_cast<std::uint64_t>(in.byte()) << (8 * k);
@@ -55,19 +49,27 @@ Extended80 canonical(Extended80 v) {
   return v;
 }
 
-template <typename T>
-std::uint64_t bitsOf(T v) {
-  std::uint64_t b = 0;
-  std::memcpy(&b, &v, sizeof v);
-  return b;
-}
-
 void requireSame(const char* op, const std::string& operands, Extended80 soft, Flags softFlags, Extended80 other,
                  Flags otherFlags, const char* otherName) {
   if (!sameBits(soft, other) || softFlags != otherFlags)
     fail(std::string(op) + "(" + operands + "): software " + hex(soft) + " flags " + std::to_string(softFlags) + ", " +
          otherName + " " + hex(other) + " flags " + std::to_string(otherFlags));
 }
+
+#if SORBALEM_HAVE_X87
+std::string hex(std::uint64_t v) {
+  char buf[24];
+  std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(v));
+  return buf;
+}
+
+template <typename T>
+std::uint64_t bitsOf(T v) {
+  std::uint64_t b = 0;
+  std::memcpy(&b, &v, sizeof v);
+  return b;
+}
+#endif
 
 enum Operation { Add, Subtract, Multiply, Divide, Sqrt, Rint, Compare, ToFloat, ToDouble, FromFloat, FromDouble, FromInt64, ToUint64, kOperations };
 

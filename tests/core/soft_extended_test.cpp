@@ -1,7 +1,8 @@
 // The software extended format: bit for bit and flag for flag the x87 unit's,
-// over a million operands per operation from every class of value; a few
-// fixed results that hold on every machine; and the constants taken from the
-// unit (powers of ten, the pow(x, 2) limits).
+// over a million operands per operation from every class of value (compared
+// with the unit where long double is the x87 format, and through digests of
+// the unit's results everywhere else); a few fixed results; and the constants
+// taken from the unit (powers of ten, the pow(x, 2) limits).
 #include "core/soft_extended.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +16,12 @@
 #include <string>
 #include <vector>
 
-#include "core/fpu.h"
 #include "core/power_of_ten_table.h"
 #include "tests/core/x87_reference.h"
+
+#if SORBALEM_HAVE_X87
+#include "core/fpu.h"  // pow's decision, made with the unit's logarithm
+#endif
 
 namespace sorbalem::soft {
 namespace {
@@ -179,11 +183,11 @@ TEST(SoftExtended, BinaryExponentIsFrexpMinusOne) {
   EXPECT_EQ(binaryExponent(bits(0x7FFE, ~0ULL)), 16383);
 }
 
-#if SORBALEM_HAVE_X87
-
 // ---------------------------------------------------------------------------
 // Operands from every class, with extra weight where rounding decides:
-// edges of the three formats, ties and their neighbours, cancellation.
+// edges of the three formats, ties and their neighbours, cancellation. One
+// draw per statement: compilers order function arguments differently, and
+// the digests need the same operands everywhere.
 
 class Operands {
  public:
@@ -202,7 +206,7 @@ class Operands {
   // unit either side of that tie.
   std::uint64_t tieAt(std::uint64_t sig, unsigned k) {
     const std::uint64_t above = k < 63 ? sig & (~0ULL << (k + 1)) : 0;
-    return (above | (1ULL << k)) + (below(3) - 1);
+    return (above | (1ULL << k)) + (static_cast<std::uint64_t>(below(3)) - 1);
   }
 
   // Significand bits (the integer bit is set by make()).
@@ -213,7 +217,10 @@ class Operands {
       case 1: return kIntegerBit + (r & 0xFF);            // just above one
       case 2: return r & (~0ULL << below(64));            // few significant bits: exact sums, ties
       case 3: return r | (~0ULL >> (1 + below(63)));      // a run of ones at the bottom
-      case 5: return kIntegerBit | (1ULL << below(64)) | (coin() ? 1 : 0);  // sparse: sticky bits alone
+      case 5: {  // sparse: sticky bits alone
+        const std::uint64_t bit = 1ULL << below(64);
+        return kIntegerBit | bit | (coin() ? 1 : 0);
+      }
       case 4: return tieAt(r, coin() ? (coin() ? 39 : 10) : below(63));  // single, double, any
       default: return r;
     }
@@ -239,6 +246,22 @@ class Operands {
     }
   }
 
+  // floor(2^127 / s) for s in [2^63, 2^64), by long division (2^64 - 1 for 2^63).
+  static std::uint64_t reciprocal(std::uint64_t s) {
+    if (s == kIntegerBit) return ~0ULL;
+    std::uint64_t remainder = kIntegerBit, q = 0;  // 2^127 = 2^63 · 2^64, and 2^63 < s
+    for (int i = 0; i < 64; ++i) {
+      const bool carry = (remainder >> 63) != 0;
+      remainder <<= 1;
+      q <<= 1;
+      if (carry || remainder >= s) {
+        remainder -= s;
+        q |= 1;
+      }
+    }
+    return q;
+  }
+
   static int clamp(int field) { return field < 0 ? 0 : (field > 0x7FFE ? 0x7FFE : field); }
 
   static Extended80 make(bool negative, int field, std::uint64_t sig) {
@@ -261,7 +284,11 @@ class Operands {
       case 0: return bits(coin() ? 0x8000 : 0, 0);
       case 1: return bits(coin() ? 0xFFFF : 0x7FFF, kIntegerBit);
       case 2: return nan();
-      default: return make(coin(), exponent(), significand());
+      default: {
+        const bool negative = coin();
+        const int field = exponent();
+        return make(negative, field, significand());
+      }
     }
   }
 
@@ -272,18 +299,26 @@ class Operands {
     const int ea = static_cast<int>(exponentField(a));
     if (!isFinite(a) || below(3) == 0) return any();
     switch (below(6)) {
-      case 0: return make(coin(), clamp(ea + static_cast<int>(below(5)) - 2), significand());
+      case 0: {
+        const bool negative = coin();
+        const int field = clamp(ea + static_cast<int>(below(5)) - 2);
+        return make(negative, field, significand());
+      }
       case 1: {
         // Alignment shifts, with the word boundaries of the 128-bit sums.
         static constexpr int kWordEdges[] = {63, 64, 65, 66, 127, 128, 129};
         const int distance = coin() ? static_cast<int>(below(72)) : kWordEdges[below(7)];
-        return make(coin(), clamp(ea + (coin() ? distance : -distance)), significand());
+        const bool negative = coin();
+        const int field = clamp(ea + (coin() ? distance : -distance));
+        return make(negative, field, significand());
       }
       case 2: return coin() ? a : negate(a);
       case 3: {
         Extended80 b = a;
-        b.significand += below(5) - 2;
-        return exponentField(a) == 0 || (b.significand & kIntegerBit) ? (coin() ? b : negate(b)) : a;
+        b.significand += static_cast<std::uint64_t>(below(5)) - 2;
+        // Only where the integer bit still agrees with the exponent.
+        const bool canonical = ((b.significand & kIntegerBit) != 0) == (exponentField(a) != 0);
+        return canonical ? (coin() ? b : negate(b)) : a;
       }
       default: {
         // ea + eb − bias near the top or a little into the denormals, or
@@ -296,8 +331,7 @@ class Operands {
           // Nearly the reciprocal of a: the product's significand falls just
           // short of a power of two and may round up to it, which decides
           // tininess and overflow.
-          __extension__ const unsigned __int128 top = static_cast<unsigned __int128>(1) << 127;
-          sig = static_cast<std::uint64_t>(top / (a.significand | kIntegerBit)) + below(3);
+          sig = reciprocal(a.significand | kIntegerBit) + below(3);
         }
         return make(coin(), clamp(eb), sig);
       }
@@ -372,7 +406,10 @@ class Operands {
       case 0: return std::numeric_limits<std::int64_t>::min() + below(3);
       case 1: return std::numeric_limits<std::int64_t>::max() - below(3);
       case 2: return static_cast<std::int64_t>(below(5)) - 2;
-      default: return static_cast<std::int64_t>(next()) >> below(64);
+      default: {
+        const auto r = static_cast<std::int64_t>(next());
+        return r >> below(64);
+      }
     }
   }
 
@@ -384,11 +421,36 @@ constexpr int kCases = 1'000'000;
 constexpr int kMaxReported = 10;
 constexpr std::uint64_t kSeed = 0x5EED0F5071E87ULL;
 
-// The unit must run with the process defaults: everything masked, 64-bit
-// precision, nearest.
+// Every result and flag of a run folded into one word. Where long double is
+// the x87 format each case is also compared with the unit, so a digest that
+// passes there is the unit's own; elsewhere matching it shows the software
+// gives the unit's results on all those cases. Changing the operands changes
+// the digests: take the new ones from a passing run on an x87 machine.
+class Digest {
+ public:
+  void add(std::uint64_t word) {
+    value_ = (value_ ^ word) * 0x9E3779B97F4A7C15ULL;
+    value_ ^= value_ >> 29;
+  }
+  void add(Extended80 v, Flags f) {
+    add(v.significand);
+    add(static_cast<std::uint64_t>(v.signExponent) << 8 | f);
+  }
+  std::uint64_t value() const { return value_; }
+
+ private:
+  std::uint64_t value_ = 0;
+};
+
 class SoftVsX87 : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_EQ(x87::controlWord() & 0x0F3F, 0x033F); }
+  // The unit must run with the process defaults: everything masked, 64-bit
+  // precision, nearest.
+  void SetUp() override {
+#if SORBALEM_HAVE_X87
+    ASSERT_EQ(x87::controlWord() & 0x0F3F, 0x033F);
+#endif
+  }
 
   // Records a mismatch; false once enough have been shown.
   bool mismatch(const std::string& text) {
@@ -396,16 +458,31 @@ class SoftVsX87 : public ::testing::Test {
     return ++failures_ < kMaxReported;
   }
 
+  static void expectDigest(const Digest& digest, std::uint64_t expected) {
+    char text[24];
+    std::snprintf(text, sizeof text, "0x%016llXULL", static_cast<unsigned long long>(digest.value()));
+    EXPECT_EQ(digest.value(), expected) << "digest " << text;
+  }
+
  private:
   int failures_ = 0;
 };
 
+// The unit's instruction for an operation, where there is one.
+#if SORBALEM_HAVE_X87
 std::string result(Extended80 v, Flags f) { return hex(v) + " " + flagText(f); }
+#define SORBALEM_UNIT(instruction) , x87::instruction
+#else
+#define SORBALEM_UNIT(instruction)
+#endif
 
 struct BinaryOperation {
   const char* name;
   Extended80 (*soft)(Extended80, Extended80, Flags*);
+  std::uint64_t digest;
+#if SORBALEM_HAVE_X87
   x87::Result<Extended80> (*x87)(Extended80, Extended80);
+#endif
   friend void PrintTo(const BinaryOperation& op, std::ostream* os) { *os << op.name; }
 };
 
@@ -414,32 +491,40 @@ class BinaryVsX87 : public SoftVsX87, public ::testing::WithParamInterface<Binar
 TEST_P(BinaryVsX87, BitsAndFlags) {
   const BinaryOperation& op = GetParam();
   Operands gen(kSeed);
+  Digest digest;
   for (int i = 0; i < kCases; ++i) {
     const Extended80 a = gen.any();
     const Extended80 b = gen.partner(a);
     Flags f = 0;
     const Extended80 r = op.soft(a, b, &f);
+    digest.add(r, f);
+#if SORBALEM_HAVE_X87
     const auto h = op.x87(a, b);
     if ((!sameBits(r, h.value) || f != h.flags) &&
         !mismatch(std::string(op.name) + "(" + hex(a) + ", " + hex(b) + "): software " + result(r, f) + ", x87 " +
                   result(h.value, h.flags)))
       return;
+#endif
   }
+  expectDigest(digest, op.digest);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arithmetic, BinaryVsX87,
-                         ::testing::Values(BinaryOperation{"add", add, x87::add},
-                                           BinaryOperation{"subtract", subtract, x87::subtract},
-                                           BinaryOperation{"multiply", multiply, x87::multiply},
-                                           BinaryOperation{"divide", divide, x87::divide}),
+                         ::testing::Values(BinaryOperation{"add", add, 0x001FAFCA9612F436ULL SORBALEM_UNIT(add)},
+                                           BinaryOperation{"subtract", subtract, 0x5A1599E16D3D8CDAULL SORBALEM_UNIT(subtract)},
+                                           BinaryOperation{"multiply", multiply, 0xD7E1764429DF89E0ULL SORBALEM_UNIT(multiply)},
+                                           BinaryOperation{"divide", divide, 0xD94192F6C2709141ULL SORBALEM_UNIT(divide)}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct UnaryOperation {
   const char* name;
   Extended80 (*soft)(Extended80, Flags*);
-  x87::Result<Extended80> (*x87)(Extended80);
   Extended80 (Operands::*operand)();
   bool squares;  // also exact squares, whose roots must come out exact
+  std::uint64_t digest;
+#if SORBALEM_HAVE_X87
+  x87::Result<Extended80> (*x87)(Extended80);
+#endif
   friend void PrintTo(const UnaryOperation& op, std::ostream* os) { *os << op.name; }
 };
 
@@ -448,32 +533,42 @@ class UnaryVsX87 : public SoftVsX87, public ::testing::WithParamInterface<UnaryO
 TEST_P(UnaryVsX87, BitsAndFlags) {
   const UnaryOperation& op = GetParam();
   Operands gen(kSeed);
+  Digest digest;
   for (int i = 0; i < kCases; ++i) {
     Extended80 a = (gen.*op.operand)();
     if (op.squares && gen.below(4) == 0) a = multiply(abs(a), abs(a));
     Flags f = 0;
     const Extended80 r = op.soft(a, &f);
+    digest.add(r, f);
+#if SORBALEM_HAVE_X87
     const auto h = op.x87(a);
     if ((!sameBits(r, h.value) || f != h.flags) &&
         !mismatch(std::string(op.name) + "(" + hex(a) + "): software " + result(r, f) + ", x87 " +
                   result(h.value, h.flags)))
       return;
+#endif
   }
+  expectDigest(digest, op.digest);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Unary, UnaryVsX87,
-    ::testing::Values(UnaryOperation{"sqrt", sqrt, x87::sqrt, &Operands::any, true},
-                      UnaryOperation{"roundToIntegral", roundToIntegral, x87::roundToIntegral, &Operands::roundingOperand, false}),
+    ::testing::Values(UnaryOperation{"sqrt", sqrt, &Operands::any, true, 0x36EB350770DE9136ULL SORBALEM_UNIT(sqrt)},
+                      UnaryOperation{"roundToIntegral", roundToIntegral, &Operands::roundingOperand, false,
+                                     0x6FFD630244795955ULL SORBALEM_UNIT(roundToIntegral)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SoftVsX87, Comparisons) {
   Operands gen(kSeed);
+  Digest digest;
   for (int i = 0; i < kCases; ++i) {
     const Extended80 a = gen.any();
     const Extended80 b = gen.partner(a);
     Flags fe = 0, fu = 0, fl = 0, fle = 0;
     const bool e = equal(a, b, &fe), u = unordered(a, b, &fu), l = less(a, b, &fl), le = lessEqual(a, b, &fle);
+    digest.add((e ? 1u : 0u) | (u ? 2u : 0u) | (l ? 4u : 0u) | (le ? 8u : 0u) | fe << 4 | fu << 12 | fl << 20 |
+               static_cast<std::uint64_t>(fle) << 28);
+#if SORBALEM_HAVE_X87
     const x87::Comparison quiet = x87::compareQuiet(a, b), signalling = x87::compareSignalling(a, b);
     const bool same = e == quiet.equal && fe == quiet.flags && u == quiet.unordered && fu == quiet.flags &&
                       l == signalling.less && fl == signalling.flags &&
@@ -485,11 +580,14 @@ TEST_F(SoftVsX87, Comparisons) {
                            " less " + std::to_string(signalling.less) + " flags " + flagText(quiet.flags) + "/" +
                            flagText(signalling.flags)))
       return;
+#endif
   }
+  expectDigest(digest, 0x1F26DA5A9C19BAE7ULL);
 }
 
 TEST_F(SoftVsX87, Widenings) {
   Operands gen(kSeed);
+  Digest digest;
   for (int i = 0; i < kCases; ++i) {
     const float f = gen.anyFloat();
     const double d = gen.anyDouble();
@@ -497,6 +595,11 @@ TEST_F(SoftVsX87, Widenings) {
     const auto u = static_cast<std::uint64_t>(gen.anyInt64());
     Flags ff = 0, fd = 0;
     const Extended80 rf = fromFloat(f, &ff), rd = fromDouble(d, &fd), rn = fromInt64(n), ru = fromUint64(u);
+    digest.add(rf, ff);
+    digest.add(rd, fd);
+    digest.add(rn, 0);
+    digest.add(ru, 0);
+#if SORBALEM_HAVE_X87
     const auto hf = x87::fromFloat(f), hd = x87::fromDouble(d), hn = x87::fromInt64(n);
     // g++ converts a uint64 with fild and, above 2^63, an exact fadd of 2^64.
     const volatile std::uint64_t hardwareU = u;
@@ -509,18 +612,25 @@ TEST_F(SoftVsX87, Widenings) {
                   static_cast<unsigned long long>(bitsOf(f)), static_cast<unsigned long long>(bitsOf(d)),
                   static_cast<long long>(n), static_cast<unsigned long long>(u));
     if (!mismatch(std::string(operands) + ": software " + result(rf, ff) + ", " + result(rd, fd) + ", " +
-                           hex(rn) + ", " + hex(ru) + "; x87 " + result(hf.value, hf.flags) + ", " +
-                           result(hd.value, hd.flags) + ", " + result(hn.value, hn.flags)))
+                  hex(rn) + ", " + hex(ru) + "; x87 " + result(hf.value, hf.flags) + ", " +
+                  result(hd.value, hd.flags) + ", " + result(hn.value, hn.flags)))
       return;
+#endif
   }
+  expectDigest(digest, 0x10FC9184720B1D5EULL);
 }
 
 TEST_F(SoftVsX87, Narrowings) {
   Operands gen(kSeed);
+  Digest digest;
   for (int i = 0; i < kCases; ++i) {
     const Extended80 a = gen.narrowingOperand();
     Flags ff = 0, fd = 0;
     const std::uint64_t sf = bitsOf(toFloat(a, &ff)), sd = bitsOf(toDouble(a, &fd));
+    digest.add(sf << 8 | ff);
+    digest.add(sd);
+    digest.add(fd);
+#if SORBALEM_HAVE_X87
     const auto hf = x87::toFloat(a);
     const auto hd = x87::toDouble(a);
     if (sf == bitsOf(hf.value) && ff == hf.flags && sd == bitsOf(hd.value) && fd == hd.flags) continue;
@@ -531,38 +641,48 @@ TEST_F(SoftVsX87, Narrowings) {
                   static_cast<unsigned long long>(bitsOf(hf.value)), flagText(hf.flags).c_str(),
                   static_cast<unsigned long long>(bitsOf(hd.value)), flagText(hd.flags).c_str());
     if (!mismatch(text)) return;
+#endif
   }
-}
-
-long double toLongDouble(Extended80 v) {
-  long double x = 0;
-  std::memcpy(&x, &v, 10);
-  return x;
+  expectDigest(digest, 0x131EFCDD8D4187E2ULL);
 }
 
 TEST_F(SoftVsX87, IntegralValuesToUint64) {
   Operands gen(kSeed);
   for (int i = 0; i < kCases; ++i) {
     // Integral values in [0, 2^64): every bit length, and the top.
-    const std::uint64_t n = i < 3 ? ~0ULL - static_cast<unsigned>(i) : gen.next() >> gen.below(64);
+    std::uint64_t n = ~0ULL - static_cast<unsigned>(i);
+    if (i >= 3) {
+      n = gen.next();
+      n >>= gen.below(64);
+    }
     Extended80 v{0, 0};
     if (n != 0) {
       const int shift = std::countl_zero(n);
       v = bits(static_cast<std::uint16_t>(kExponentBias + 63 - shift), n << shift);
     }
-    volatile long double hardware = toLongDouble(v);
-    const auto expected = static_cast<std::uint64_t>(hardware);
     Flags f = 0;
     const std::uint64_t r = toUint64(v, &f);
-    if ((r != expected || f != 0) &&
+    // The value itself is the answer; the unit must agree with that too.
+    std::uint64_t expected = n;
+#if SORBALEM_HAVE_X87
+    long double hardware = 0;
+    std::memcpy(&hardware, &v, 10);
+    const volatile long double operand = hardware;
+    expected = static_cast<std::uint64_t>(operand);
+#endif
+    if ((r != n || expected != n || f != 0) &&
         !mismatch("toUint64(" + hex(v) + "): software " + std::to_string(r) + " " + flagText(f) + ", x87 " +
-                  std::to_string(expected)))
+                  std::to_string(expected) + ", exact " + std::to_string(n)))
       return;
   }
 }
 
+#undef SORBALEM_UNIT
+
 // ---------------------------------------------------------------------------
 // Constants made from the unit.
+
+#if SORBALEM_HAVE_X87
 
 long double readDecimal(int exponent) {
   return std::strtold(("1e" + std::to_string(exponent)).c_str(), nullptr);
@@ -601,7 +721,7 @@ TEST(PowSquareLimits, AreWhereTheUnitsDecisionFlips) {
 
 #else
 
-TEST(SoftVsX87, NeedsTheUnit) { GTEST_SKIP() << "long double is not the x87 format here"; }
+TEST(PowersOfTen, NeedTheUnit) { GTEST_SKIP() << "long double is not the x87 format here"; }
 
 #endif  // SORBALEM_HAVE_X87
 
