@@ -17,10 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "bench/bench_inputs.h"
+#include "bench/both_paths.h"
 #include "bench/ratio_report.h"
-#include "core/number_text.h"
-#include "core/window_model.h"
 
 namespace {
 
@@ -28,20 +26,9 @@ using sorbalem::Extended;
 
 using bench_inputs::kFieldTexts;
 
-std::vector<Extended> renderedValues() {
-  std::vector<Extended> v(bench_inputs::kRenderedSingles.begin(), bench_inputs::kRenderedSingles.end());
-  for (double d : bench_inputs::kRenderedDoubles) v.push_back(d);
-  return v;
-}
+const std::vector<Extended> kValues = sorbalem::both_paths::renderedValues();
 
-const std::vector<Extended> kValues = renderedValues();
-const sorbalem::FormatSettings kPoint;
-
-void BM_StrToFloat(benchmark::State& state) {
-  for (auto _ : state)
-    for (const std::string& t : kFieldTexts) benchmark::DoNotOptimize(sorbalem::StrToFloat(t, kPoint));
-  state.SetItemsProcessed(state.iterations() * static_cast<long>(kFieldTexts.size()));
-}
+void BM_StrToFloat(benchmark::State& state) { sorbalem::both_paths::read(state); }
 BENCHMARK(BM_StrToFloat);
 
 void BM_strtold(benchmark::State& state) {
@@ -50,13 +37,6 @@ void BM_strtold(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<long>(kFieldTexts.size()));
 }
 BENCHMARK(BM_strtold);
-
-void renderWithCore(benchmark::State& state, int precision) {
-  for (auto _ : state)
-    for (Extended v : kValues)
-      benchmark::DoNotOptimize(sorbalem::FloatToStrF(v, sorbalem::ffGeneral, precision, 2, kPoint));
-  state.SetItemsProcessed(state.iterations() * static_cast<long>(kValues.size()));
-}
 
 void renderWithSnprintf(benchmark::State& state, int precision) {
   char buffer[64];
@@ -68,32 +48,17 @@ void renderWithSnprintf(benchmark::State& state, int precision) {
   state.SetItemsProcessed(state.iterations() * static_cast<long>(kValues.size()));
 }
 
-void BM_FloatToStrF_P5(benchmark::State& state) { renderWithCore(state, 5); }
+void BM_FloatToStrF_P5(benchmark::State& state) { sorbalem::both_paths::render(state, 5); }
 BENCHMARK(BM_FloatToStrF_P5);
 void BM_snprintf_Lg5(benchmark::State& state) { renderWithSnprintf(state, 5); }
 BENCHMARK(BM_snprintf_Lg5);
 
-void BM_FloatToStr(benchmark::State& state) {
-  for (auto _ : state)
-    for (Extended v : kValues) benchmark::DoNotOptimize(sorbalem::FloatToStr(v, kPoint));
-  state.SetItemsProcessed(state.iterations() * static_cast<long>(kValues.size()));
-}
+void BM_FloatToStr(benchmark::State& state) { sorbalem::both_paths::render(state, 15); }
 BENCHMARK(BM_FloatToStr);
 void BM_snprintf_Lg15(benchmark::State& state) { renderWithSnprintf(state, 15); }
 BENCHMARK(BM_snprintf_Lg15);
 
-// A calculate click as the application runs it: Индуктивность with 7 MHz and
-// 100 pF, the inductance course each time.
-void BM_Click(benchmark::State& state) {
-  sorbalem::WindowModel window;
-  window.type(sorbalem::Control::Edit1, "7");
-  window.type(sorbalem::Control::Edit2, "100");
-  for (auto _ : state) {
-    window.put(sorbalem::Control::Edit24, "");
-    window.click(sorbalem::Control::Button1);
-    benchmark::DoNotOptimize(window.takeSteps());
-  }
-}
+void BM_Click(benchmark::State& state) { sorbalem::both_paths::click(state); }
 BENCHMARK(BM_Click);
 
 }  // namespace
