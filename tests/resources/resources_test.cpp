@@ -8,8 +8,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QSvgRenderer>
 #include <QStringDecoder>
+#include <QSvgRenderer>
 #include <QtTest>
 
 namespace {
@@ -31,8 +31,9 @@ int opaquePixels(const QImage& image, const QRect& area) {
   return count;
 }
 
-QString readTopic(int context, bool* utf8) {
-  QFile file(QStringLiteral(":/help/context-%1.html").arg(context));
+// folder is "help" for the Russian topics, "help/en" for the English ones.
+QString readTopic(const QString& folder, int context, bool* utf8) {
+  QFile file(QStringLiteral(":/%1/context-%2.html").arg(folder).arg(context));
   if (!file.open(QIODevice::ReadOnly)) return {};
   QStringDecoder decode(QStringConverter::Utf8);
   const QString text = decode(file.readAll());
@@ -94,23 +95,33 @@ class ResourcesTest : public QObject {
   }
 
   void helpTopic_data() {
+    QTest::addColumn<QString>("folder");
     QTest::addColumn<int>("context");
     QTest::addColumn<QString>("title");
-    QTest::newRow("1") << 1 << QStringLiteral("Индуктивность");
-    QTest::newRow("2") << 2 << QStringLiteral("Катушка 1");
-    QTest::newRow("3") << 3 << QStringLiteral("Катушка 2");
-    QTest::newRow("4") << 4 << QStringLiteral("Катушка 3");
-    QTest::newRow("5") << 5 << QStringLiteral("Катушка 4");
-    QTest::newRow("6") << 6 << QStringLiteral("Конденсатор");
+    const QString ru = QStringLiteral("help");
+    QTest::newRow("1") << ru << 1 << QStringLiteral("Индуктивность");
+    QTest::newRow("2") << ru << 2 << QStringLiteral("Катушка 1");
+    QTest::newRow("3") << ru << 3 << QStringLiteral("Катушка 2");
+    QTest::newRow("4") << ru << 4 << QStringLiteral("Катушка 3");
+    QTest::newRow("5") << ru << 5 << QStringLiteral("Катушка 4");
+    QTest::newRow("6") << ru << 6 << QStringLiteral("Конденсатор");
+    const QString en = QStringLiteral("help/en");
+    QTest::newRow("en 1") << en << 1 << QStringLiteral("Inductance");
+    QTest::newRow("en 2") << en << 2 << QStringLiteral("Coil 1");
+    QTest::newRow("en 3") << en << 3 << QStringLiteral("Coil 2");
+    QTest::newRow("en 4") << en << 4 << QStringLiteral("Coil 3");
+    QTest::newRow("en 5") << en << 5 << QStringLiteral("Coil 4");
+    QTest::newRow("en 6") << en << 6 << QStringLiteral("Capacitor");
   }
 
   // Exists, is UTF-8 and says so, names its page, and every link to another
-  // topic (and anchor in it) leads somewhere.
+  // topic (and anchor in it) leads somewhere in the same language.
   void helpTopic() {
+    QFETCH(QString, folder);
     QFETCH(int, context);
     QFETCH(QString, title);
     bool utf8 = false;
-    const QString text = readTopic(context, &utf8);
+    const QString text = readTopic(folder, context, &utf8);
     QVERIFY2(!text.isEmpty(), "missing or empty");
     QVERIFY(utf8);
     QVERIFY(text.contains(QStringLiteral("<meta charset=\"utf-8\">"), Qt::CaseInsensitive));
@@ -124,7 +135,7 @@ class ResourcesTest : public QObject {
       QString target = text;
       if (!m.captured(1).isEmpty()) {
         bool targetUtf8 = false;
-        target = readTopic(m.captured(2).toInt(), &targetUtf8);
+        target = readTopic(folder, m.captured(2).toInt(), &targetUtf8);
         QVERIFY2(!target.isEmpty(), qPrintable(m.captured(0)));
       }
       if (!m.captured(4).isEmpty())
@@ -133,6 +144,31 @@ class ResourcesTest : public QObject {
     }
     // The first topic lists all pages; every other one leads back to it.
     QVERIFY(links >= (context == 1 ? 5 : 1));
+  }
+
+  void englishTopicMatchesRussian_data() {
+    QTest::addColumn<int>("context");
+    for (int context = 1; context <= 6; ++context) QTest::addRow("%d", context) << context;
+  }
+
+  // A translation keeps its topic's outline: the same h1/h2 headings in the
+  // same order, the same anchors and the same links, so a link or an anchor
+  // added to one language alone shows here.
+  void englishTopicMatchesRussian() {
+    QFETCH(int, context);
+    bool utf8 = false;
+    const QString ru = readTopic(QStringLiteral("help"), context, &utf8);
+    const QString en = readTopic(QStringLiteral("help/en"), context, &utf8);
+    QVERIFY(!ru.isEmpty() && !en.isEmpty());
+    static const QRegularExpression outline(QStringLiteral("<(h[12])[ >]|(name|href)=\"([^\"]*)\""),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const auto items = [](const QString& text) {
+      QStringList list;
+      for (const QRegularExpressionMatch& m : outline.globalMatch(text))
+        list << (m.captured(1).isEmpty() ? m.captured(2) + QLatin1Char('=') + m.captured(3) : m.captured(1));
+      return list;
+    };
+    QCOMPARE(items(en), items(ru));
   }
 };
 
