@@ -23,9 +23,10 @@ const ShownText* shownTextOf(Control control, std::string_view written) {
   std::size_t bestLength = 0;
   auto consider = [&](const ShownText& text) {
     if (text.control != control) return;
-    const bool fits = text.precision == 0 ? written == text.prefix
-                                          : written.size() > text.prefix.size() + text.unit.size() &&
-                                                startsWith(written, text.prefix) && endsWith(written, text.unit);
+    const bool fits = text.precision == 0
+                          ? written == text.prefix
+                          : written.size() > text.prefix.size() + text.unit.size() &&
+                                startsWith(written, text.prefix) && endsWith(written, text.unit);
     const std::size_t length = text.prefix.size() + text.unit.size();
     if (fits && (best == nullptr || length > bestLength)) {
       best = &text;
@@ -52,8 +53,9 @@ std::span<const CatalogEntry> englishCatalog() { return kEnglish; }
 
 std::string_view translate(std::string_view russian, Language language) {
   if (language == Language::Russian || russian.empty()) return russian;
-  const auto at = std::lower_bound(std::begin(kEnglish), std::end(kEnglish), russian,
-                                   [](const CatalogEntry& e, std::string_view text) { return e.russian < text; });
+  const auto at =
+      std::lower_bound(std::begin(kEnglish), std::end(kEnglish), russian,
+                       [](const CatalogEntry& e, std::string_view text) { return e.russian < text; });
   return at != std::end(kEnglish) && at->russian == russian ? at->translated : russian;
 }
 

@@ -20,8 +20,8 @@ using enum Control;
 
 // Every Russian text a window or a page handler can show.
 std::set<std::string_view> shownTexts() {
-  std::set<std::string_view> texts{mainWindowDesign().caption, aboutDesign().caption, shell_texts::kHelpCaption,
-                                   shell_texts::kHelpMissing};
+  std::set<std::string_view> texts{mainWindowDesign().caption, aboutDesign().caption,
+                                   shell_texts::kHelpCaption, shell_texts::kHelpMissing};
   auto add = [&](std::string_view text) {
     if (!text.empty()) texts.insert(text);
   };
@@ -93,9 +93,9 @@ TEST(CatalogTest, ShowsWrittenTextsInEnglish) {
       {Label6, "Величина емкости конденсатора = 1,5E-5  пф", "Capacitance = 1,5E-5  pF"},
       // Two texts of Label6 differ only in their prefixes' blanks and units.
       {Label6, " Величина емкости = 32.5 пФ", " Capacitance = 32.5 pF"},
-      {Label9, "Вспомогательная величина LC =515.94", "Auxiliary product LC =515.94"},
+      {Label9, "Вспомогательная величина LC =515.94", "LC product = 515.94"},
       {Label16, "Число витков катушки = INF витков", "Number of turns = INF turns"},
-      {Label48, "Емкость С0min  =  12.5 пф", "C0 min  =  12.5 pF"},
+      {Label48, "Емкость С0min  =  12.5 пф", "C0min  =  12.5 pF"},
       // Literals go whole.
       {Label7, "Результаты расчета устраивают? (Да/Нет)", "Are these results right? (Yes/No)"},
       {Label5, "Для справки нажимать <F1>", "Press <F1> for help"},
