@@ -486,7 +486,8 @@ def test_russian_comma(ru):
 
 
 def test_english_beside_russian(server):
-    # A fresh browser whose first language is not Russian: English preselected.
+    # A fresh browser whose first language is not Russian: English preselected,
+    # and German numbers (a decimal comma), which the language does not change.
     driver = browser("de-DE")
     try:
         en = Page(driver, server.url, lang=None).open()
@@ -498,14 +499,14 @@ def test_english_beside_russian(server):
         en.type("Edit1", "7")
         en.type("Edit2", "100")
         en.click("Button1")
-        expect(en.text("Label6"), "Inductance = 5.1594  µH", "Label6")
-        expect(en.text("Edit24"), "5.15938758850098", "Edit24")
+        expect(en.text("Label6"), "Inductance = 5,1594  µH", "Label6")
+        expect(en.text("Edit24"), "5,15938758850098", "Edit24")
         # The page's own message in English, the number rules' as they are.
+        en.tab(1)
         en.click("Button6")
         expect(en.wait_box()["text"], "Enter the missing values", "missing-input box")
         en.keys(Keys.ENTER)
         en.wait_box(False)
-        en.tab(1)
         en.type("Edit3", "x")
         en.type("Edit4", "1")
         en.type("Edit5", "1")
@@ -524,7 +525,7 @@ def test_english_beside_russian(server):
         expect(switch.is_displayed(), True, "the switch shows")
         switch.click()
         expect(en.d.title, "Расчеты контурных катушек", "title after the switch")
-        expect(en.text("Label6"), "Величина индуктивности = 5.1594  мкГн", "Label6 after the switch")
+        expect(en.text("Label6"), "Величина индуктивности = 5,1594  мкГн", "Label6 after the switch")
         expect(en.text("Label13"), "Нажмите на клавишу <Выполнить расчет>", "Label13 after the switch")
         en.open()
         expect(en.text("Button1"), "Выполнить расчет", "Button1 after a reload")
@@ -589,7 +590,7 @@ def main():
         drivers.append(main_driver)
         p = Page(main_driver, server.url)
         for name, fn in list(globals().items()):
-            if name.startswith("test_") and fn.__code__.co_argcount == 1 and name not in ("test_russian_comma",):
+            if name.startswith("test_") and fn.__code__.co_argcount == 1 and name not in ("test_russian_comma", "test_english_beside_russian"):
                 run(name, fn, p)
         ru_driver = browser("ru")
         drivers.append(ru_driver)
