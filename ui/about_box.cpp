@@ -11,7 +11,7 @@ namespace sorbalem::ui {
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent, kDialogFrame) {
   const AboutDesign& design = aboutDesign();
   setObjectName(QStringLiteral("Form2"));
-  setWindowTitle(qText(design.caption));
+  setWindowTitle(uiText(design.caption));
   setFont(designFont(design.fontHeight));
   setModal(true);
   for (const AboutRow& row : aboutControls()) {

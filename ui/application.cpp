@@ -1,6 +1,7 @@
 #include "ui/application.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QTimer>
 #include <exception>
 #include <iostream>
@@ -9,6 +10,7 @@
 #include "core/event_runner.h"
 #include "ui/about_box.h"
 #include "ui/desktop.h"
+#include "ui/interface_language.h"
 #include "ui/main_window.h"
 #include "ui/message_boxes.h"
 #include "ui/shell_texts.h"
@@ -24,12 +26,34 @@ QString programPath(const char* argv0) {
   return QString::fromLocal8Bit(argv0);
 }
 
+// The interface language from the command line: `--lang en` or `--lang ru`,
+// Russian without the option. --help prints the usage; an unknown option or
+// language is an error.
+std::optional<Language> chosenLanguage() {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral("LC tank circuit and coil winding calculator"));
+  parser.addHelpOption();
+  const QCommandLineOption lang(QStringLiteral("lang"),
+                                QStringLiteral("The interface language: ru (the default) or en."),
+                                QStringLiteral("code"));
+  parser.addOption(lang);
+  parser.process(*qApp);  // prints and exits on --help or an unknown option
+  if (!parser.isSet(lang)) return Language::Russian;
+  const auto language = languageFromCode(parser.value(lang).toStdString());
+  if (!language)
+    std::cerr << "sorbalem: unknown language '" << parser.value(lang).toStdString() << "' (ru or en)\n";
+  return language;
+}
+
 }  // namespace
 
 int runApplication(int& argc, char** argv, const std::function<void()>& whenIdle) {
   std::optional<QApplication> application;
   try {
     application.emplace(argc, argv);
+    const std::optional<Language> language = chosenLanguage();
+    if (!language) return 2;
+    setInterfaceLanguage(*language);
     Desktop desktop(programPath(argv[0]));
 
     MainWindow mainWindow(desktop);

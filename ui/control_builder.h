@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/control_table.h"
+#include "ui/interface_language.h"
 
 class QWidget;
 
@@ -25,7 +26,9 @@ void placeWidget(QWidget* widget, int left, int top, int width, int height, int 
 // the control's name.
 template <class Id>
 QWidget* buildControl(const Row<Id>& row, const QString& name, QWidget* parent) {
-  QWidget* widget = buildWidget(row.kind, name, qText(row.text), parent);
+  // A picture row names its drawing; every other text is shown in the interface language.
+  const QString text = row.kind == RowKind::Picture ? qText(row.text) : uiText(row.text);
+  QWidget* widget = buildWidget(row.kind, name, text, parent);
   placeWidget(widget, row.left, row.top, row.width, row.height, row.fontHeight, row.bold, row.colour,
               row.kind == RowKind::Label);
   return widget;

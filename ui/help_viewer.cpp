@@ -10,6 +10,7 @@
 
 #include "core/control_table.h"
 #include "ui/control_builder.h"
+#include "ui/interface_language.h"
 #include "ui/look.h"
 #include "ui/shell_texts.h"
 
@@ -32,7 +33,7 @@ int helpContextFor(const QWidget* focus) {
 
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)) {
   setObjectName(QStringLiteral("HelpViewer"));
-  setWindowTitle(QStringLiteral("Справка"));
+  setWindowTitle(uiText(shell_texts::kHelpCaption));
   // The program ends with its main window, whether help is open or not.
   setAttribute(Qt::WA_QuitOnClose, false);
   browser_->setOpenLinks(true);
@@ -45,7 +46,11 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), browser_(
 QString HelpViewer::topicResource(const QString& helpFile, int context) {
   const QString shipped = programFileName(qText(kHelpFile));
   if (programFileName(helpFile).compare(shipped, Qt::CaseInsensitive) != 0) return {};
-  const QString resource = QStringLiteral(":/help/context-%1.html").arg(context);
+  // Topics in other languages than Russian sit in a folder named by its code.
+  const QString folder = interfaceLanguage() == Language::Russian
+                             ? QString()
+                             : qText(languageCode(interfaceLanguage())) + QLatin1Char('/');
+  const QString resource = QStringLiteral(":/help/%1context-%2.html").arg(folder).arg(context);
   return QFile::exists(resource) ? resource : QString();
 }
 
@@ -56,7 +61,7 @@ void HelpViewer::showContext(const QString& helpFile, int context) {
   if (resource.isEmpty()) {
     browser_->setSource(QUrl());
     browser_->setPlainText(
-        QStringLiteral("Справка не найдена: файл %1, раздел %2.").arg(helpFile).arg(context));
+        uiText(shell_texts::kHelpMissing).arg(helpFile).arg(context));
   } else {
     browser_->setSource(QUrl(QStringLiteral("qrc") + resource));
   }

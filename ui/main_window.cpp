@@ -63,7 +63,7 @@ MainWindow::MainWindow(Desktop& desktop) : desktop_(desktop), runner_(desktop.bo
   pages_ = std::make_unique<Pages>(PageContext{*this, desktop_.boxes(), desktop_.format()});
   connectControls();
 
-  setWindowTitle(qText(kDesign.caption));
+  setWindowTitle(uiText(kDesign.caption));
   pages_->setStartTexts();
   setHelpContext(this, kDesign.helpContext);
 
@@ -100,7 +100,7 @@ void MainWindow::buildNotebook() {
     auto* sheet = new QWidget(page);
     sheet->resize(kNotebookPlace.size());  // more than a page: the page clips it
     sheets_.append(sheet);
-    notebook_->addTab(page, qText(row.caption));
+    notebook_->addTab(page, uiText(row.caption));
     QList<Focusable> focusable;
     for (const ControlRow& control : row.controls) {
       QWidget* widget = buildControl(control, nameOf(control.id), sheet);
@@ -175,7 +175,7 @@ std::string MainWindow::text(Control control) const {
 
 void MainWindow::setText(Control control, const std::string& text) {
   QWidget* widget = widgets_[static_cast<int>(control)];
-  const QString value = QString::fromStdString(text);
+  const QString value = uiText(control, text);
   if (isEdit(control)) {
     auto* field = static_cast<QLineEdit*>(widget);
     field->setText(value);

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "ui/interface_language.h"
 #include "ui/look.h"
 #include "ui/shell_texts.h"
 
@@ -95,7 +96,7 @@ MessageBoxes::MessageBoxes(const QString& programPath)
     : title_(applicationTitle(programPath)), fileName_(programFileName(programPath)) {}
 
 void MessageBoxes::showMessage(const std::string& text) {
-  showMissingInputBox(title_, QString::fromStdString(text));
+  showMissingInputBox(title_, uiText(text));
 }
 
 void MessageBoxes::showError(const std::string& text) { showErrorBox(title_, QString::fromStdString(text)); }

@@ -18,6 +18,28 @@ performance.mark('sorbalem-core');
 const call = (name, types, args) => JSON.parse(core.ccall(name, 'string', types, args));
 const design = call('sb_controls', [], []);
 
+// The interface language: the one the user chose (remembered here), else
+// Russian for a browser whose first language is Russian and English for any
+// other. "?lang=" chooses for one visit without being remembered. The core's
+// tables and texts are Russian; they are translated as they are shown.
+const languages = ['ru', 'en'];
+const stored = (() => {
+  try {
+    return localStorage.getItem('sorbalem-lang');
+  } catch {
+    return null;  // storage refused (a private window, a strict setting)
+  }
+})();
+const asked = new URLSearchParams(location.search).get('lang');
+const browserLanguage = (navigator.languages?.[0] ?? navigator.language ?? '').toLowerCase();
+let language = [asked, stored, browserLanguage.startsWith('ru') ? 'ru' : 'en'].find((l) => languages.includes(l));
+
+// A text of the tables, and a text the core wrote into a control, as shown.
+const tr = (text) => (language === 'ru' || !text ? text : core.ccall('sb_text', 'string',
+  ['string', 'string', 'string'], ['', text, language]));
+const shown = (name, text) => (language === 'ru' || !text ? text : core.ccall('sb_text', 'string',
+  ['string', 'string', 'string'], [name, text, language]));
+
 const $ = (selector, root = document) => root.querySelector(selector);
 const controls = new Map();  // control name -> element, main window only
 let currentPage = 0;
@@ -48,7 +70,8 @@ function buildControl(row, index) {
   switch (row.kind) {
     case 'label':
       element = document.createElement('span');
-      element.textContent = row.text;
+      element.dataset.ru = row.text;
+      element.textContent = tr(row.text);
       break;
     case 'edit':
       element = document.createElement('input');
@@ -60,7 +83,8 @@ function buildControl(row, index) {
     case 'button':
       element = document.createElement('button');
       element.type = 'button';
-      element.textContent = row.text;
+      element.dataset.ru = row.text;
+      element.textContent = tr(row.text);
       break;
     case 'picture':
       element = document.createElement('img');
@@ -105,8 +129,8 @@ function appendInReadingOrder(parent, built) {
 
 function buildWindow() {
   const w = design.window;
-  document.title = w.caption;
-  $('#caption').textContent = w.caption;
+  document.title = tr(w.caption);
+  $('#caption').textContent = tr(w.caption);
   const client = $('#client');
   const win = $('#window');
   win.style.setProperty('--ow', w.outerWidth);
@@ -147,7 +171,7 @@ function buildWindow() {
     tab.type = 'button';
     tab.className = 'tab';
     tab.setAttribute('role', 'tab');
-    tab.textContent = page.caption;
+    tab.textContent = tr(page.caption);
     tab.tabIndex = 1;
     tab.dataset.page = p;
     tab.addEventListener('click', () => showPage(p));
@@ -191,7 +215,7 @@ function buildWindow() {
   for (const [name, text] of Object.entries(design.startTexts)) setText(name, text);
 
   const help = $('#help-button');
-  help.textContent = helpText;
+  help.textContent = tr(helpText);
   help.addEventListener('click', () => openHelp(helpContext()));
 }
 
@@ -256,7 +280,8 @@ function setText(name, text) {
     // scrollLeft: that would lay the page out at every write.)
     element.setSelectionRange(0, 0);
   } else {
-    element.textContent = text;
+    element.dataset.ru = text;
+    element.textContent = shown(name, text);
   }
 }
 
@@ -284,7 +309,8 @@ function showBox(kind, text) {
   const box = $('#box');
   box.dataset.kind = kind;
   $('.boxcaption', box).textContent = design.title;
-  $('.boxtext', box).textContent = text;
+  // The number rules' messages are the same in every language.
+  $('.boxtext', box).textContent = kind === 'message' ? tr(text) : text;
   return modal(box, $('.ok', box));
 }
 
@@ -322,7 +348,7 @@ async function copy(text, dialog) {
 function setupAbout() {
   const about = $('#about');
   const a = design.about;
-  $('.aboutcaption', about).textContent = a.caption;
+  $('.aboutcaption', about).textContent = tr(a.caption);
   const client = $('.aboutclient', about);
   client.style.setProperty('--w', a.clientWidth);
   client.style.setProperty('--h', a.clientHeight);
@@ -360,9 +386,47 @@ function setupHelp() {
   });
 }
 
-function openHelp(context) {
+// Topics in other languages than Russian sit in a folder named by the language.
+function helpTopic(context) {
+  return `help/${language === 'ru' ? '' : `${language}/`}context-${context}.html`;
+}
+
+// Shows every text in the current language: each element keeps the Russian
+// text it was given, so switching back and forth loses nothing.
+function showLanguage() {
+  document.documentElement.lang = language;
+  document.title = tr(design.window.caption);
+  $('#caption').textContent = document.title;
+  document.querySelectorAll('.tab').forEach((tab, p) => (tab.textContent = tr(design.pages[p].caption)));
+  for (const [name, element] of controls)
+    if (element.tagName !== 'INPUT' && 'ru' in element.dataset) element.textContent = shown(name, element.dataset.ru);
+  for (const element of document.querySelectorAll('#about [data-ru]')) element.textContent = tr(element.dataset.ru);
+  $('.aboutcaption').textContent = tr(design.about.caption);
+  $('#help-button').textContent = tr(helpText);
+  for (const button of document.querySelectorAll('.languages button'))
+    button.setAttribute('aria-pressed', button.dataset.lang === language);
   const help = $('#help');
-  $('.helpframe', help).src = `help/context-${context}.html`;
+  if (help.open) $('.helpframe', help).src = helpTopic(Number(help.dataset.context));
+}
+
+function setupLanguages() {
+  for (const button of document.querySelectorAll('.languages button')) {
+    button.addEventListener('click', () => {
+      language = button.dataset.lang;
+      try {
+        localStorage.setItem('sorbalem-lang', language);
+      } catch {
+        // not remembered, but shown
+      }
+      showLanguage();
+    });
+  }
+}
+
+function openHelp(context) {
+  $('#help').dataset.context = context;
+  const help = $('#help');
+  $('.helpframe', help).src = helpTopic(context);
   if (!help.open) help.showModal();
 }
 
@@ -377,6 +441,8 @@ buildWindow();
 setupBox();
 setupAbout();
 setupHelp();
+setupLanguages();
+showLanguage();
 showPage(0);
 call('sb_separator', ['string'], [separator]);
 

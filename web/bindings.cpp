@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/catalog.h"
 #include "core/control_table.h"
 #include "core/controls.h"
 #include "core/window_model.h"
@@ -256,6 +257,16 @@ EMSCRIPTEN_KEEPALIVE const char* sb_click(const char* control) {
   if (!id || !isButton(*id)) return unknown();
   window().click(*id);
   return steps();
+}
+
+// A text in the language `lang` ("ru", "en"): with a control's name, a text
+// a page wrote there (its number kept); with "", a text of the tables. The
+// tables and the window model stay Russian; the page translates what it shows.
+EMSCRIPTEN_KEEPALIVE const char* sb_text(const char* control, const char* text, const char* lang) {
+  const Language language = languageFromCode(lang).value_or(Language::Russian);
+  const auto id = controlFromName(control);
+  result = id ? displayText(*id, text, language) : std::string(translate(text, language));
+  return result.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* sb_separator(const char* separator) {

@@ -1,12 +1,13 @@
 # Copies the page's files next to the compiled module, and writes the service
 # worker's list of everything to cache with a version that changes whenever
 # any file does (a new version replaces the old cache).
-foreach(list page drawings help fonts)
+foreach(list page drawings help help_en fonts)
   string(REPLACE "|" ";" ${list} "${${list}}")
 endforeach()
 file(COPY ${page} DESTINATION ${out})
 file(COPY ${drawings} DESTINATION ${out}/drawings)
 file(COPY ${help} DESTINATION ${out}/help)
+file(COPY ${help_en} DESTINATION ${out}/help/en)
 file(COPY ${icon} DESTINATION ${out}/icons)
 file(COPY ${fonts} DESTINATION ${out}/fonts)
 file(COPY_FILE ${licence} ${out}/fonts/LICENSE-fonts-liberation2.txt)

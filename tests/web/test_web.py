@@ -105,9 +105,11 @@ def browser(lang="en-US"):
 
 
 class Page:
-    def __init__(self, driver, url):
+    # The tests of the pages read the Russian texts: they ask for Russian in the
+    # address, which is not remembered; lang=None leaves the choice to the page.
+    def __init__(self, driver, url, lang="ru"):
         self.d = driver
-        self.url = url
+        self.url = url + (f"?lang={lang}" if lang else "")
 
     def open(self):
         self.d.get(self.url)
@@ -471,6 +473,7 @@ def test_screenshots(p):
 
 def test_russian_comma(ru):
     ru.open()
+    expect(ru.text("Button1"), "Выполнить расчет", "Russian for a Russian browser")
     ru.type("Edit1", "3,5")
     ru.type("Edit2", "100")
     ru.click("Button1")
@@ -480,6 +483,55 @@ def test_russian_comma(ru):
     ru.open()
     ru.type("Edit1", "3" + Keys.DECIMAL + "5")
     expect(ru.text("Edit1"), "3,5", "keypad decimal")
+
+
+def test_english_beside_russian(server):
+    # A fresh browser whose first language is not Russian: English preselected,
+    # and German numbers (a decimal comma), which the language does not change.
+    driver = browser("de-DE")
+    try:
+        en = Page(driver, server.url, lang=None).open()
+        expect(en.d.title, "Tank coil calculations", "title")
+        expect([t.text for t in en.d.find_elements(By.CSS_SELECTOR, ".tab")],
+               ["Inductance", "Coil 1", "Coil 2", "Coil 3", "Coil 4", "Capacitor"], "tabs")
+        expect(en.text("Button1"), "Calculate", "Button1")
+        expect(en.js("return document.documentElement.lang"), "en", "lang")
+        en.type("Edit1", "7")
+        en.type("Edit2", "100")
+        en.click("Button1")
+        expect(en.text("Label6"), "Inductance = 5,1594  µH", "Label6")
+        expect(en.text("Edit24"), "5,15938758850098", "Edit24")
+        # The page's own message in English, the number rules' as they are.
+        en.tab(1)
+        en.click("Button6")
+        expect(en.wait_box()["text"], "Enter the missing values", "missing-input box")
+        en.keys(Keys.ENTER)
+        en.wait_box(False)
+        en.type("Edit3", "x")
+        en.type("Edit4", "1")
+        en.type("Edit5", "1")
+        en.click("Button6")
+        expect(en.wait_box()["text"], "'x' is not a valid floating point value.", "error box")
+        en.keys(Keys.ENTER)
+        en.wait_box(False)
+        en.keys(Keys.F1)
+        wait_help(en, "context-2.html")
+        expect(en.js("return document.querySelector('#help iframe').contentWindow.location.pathname"),
+               "/help/en/context-2.html", "English help")
+        en.keys(Keys.ESCAPE)
+        # The switch shows every text, results included, in Russian at once,
+        # and the choice outlives a reload.
+        switch = en.d.find_element(By.CSS_SELECTOR, '.languages [data-lang="ru"]')
+        expect(switch.is_displayed(), True, "the switch shows")
+        switch.click()
+        expect(en.d.title, "Расчеты контурных катушек", "title after the switch")
+        expect(en.text("Label6"), "Величина индуктивности = 5,1594  мкГн", "Label6 after the switch")
+        expect(en.text("Label13"), "Нажмите на клавишу <Выполнить расчет>", "Label13 after the switch")
+        en.open()
+        expect(en.text("Button1"), "Выполнить расчет", "Button1 after a reload")
+        expect(en.js("return document.querySelector('.languages [data-lang=\"ru\"]').ariaPressed"), "true", "pressed")
+    finally:
+        driver.quit()
 
 
 def test_installable(p):
@@ -538,11 +590,12 @@ def main():
         drivers.append(main_driver)
         p = Page(main_driver, server.url)
         for name, fn in list(globals().items()):
-            if name.startswith("test_") and fn.__code__.co_argcount == 1 and name not in ("test_russian_comma",):
+            if name.startswith("test_") and fn.__code__.co_argcount == 1 and name not in ("test_russian_comma", "test_english_beside_russian"):
                 run(name, fn, p)
         ru_driver = browser("ru")
         drivers.append(ru_driver)
-        run("test_russian_comma", test_russian_comma, Page(ru_driver, server.url))
+        run("test_russian_comma", test_russian_comma, Page(ru_driver, server.url, lang=None))
+        run("test_english_beside_russian", test_english_beside_russian, server)
         # Last: it takes the server away.
         run("test_offline_reload", test_offline_reload, p, server)
     finally:

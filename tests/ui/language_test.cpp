@@ -1,0 +1,198 @@
+// The windows in both interface languages: every text from the catalog,
+// results with their numbers, the number rules' messages untranslated, help
+// in the language, and no label running into another control.
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "core/control_table.h"
+#include "ui/about_box.h"
+#include "ui/control_builder.h"
+#include "ui/desktop.h"
+#include "ui/help_viewer.h"
+#include "ui/interface_language.h"
+#include "ui/main_window.h"
+#include "ui/message_boxes.h"
+
+using namespace sorbalem;
+using namespace sorbalem::ui;
+
+namespace {
+
+const QString kProgramPath = QStringLiteral("/opt/sorbalem/sorbalem");
+
+// Example inputs of every page (those of the help topics), so the result
+// labels carry their longest texts when the layout is checked.
+const std::map<Control, const char*> kInputs = {
+    {Control::Edit1, "7"},    {Control::Edit2, "100"},  {Control::Edit3, "10"},   {Control::Edit4, "20"},
+    {Control::Edit5, "30"},   {Control::Edit6, "100"},  {Control::Edit7, "10"},   {Control::Edit8, "10"},
+    {Control::Edit9, "5"},    {Control::Edit10, "10"},  {Control::Edit11, "20"},  {Control::Edit12, "10"},
+    {Control::Edit13, "5"},   {Control::Edit14, "100"}, {Control::Edit15, "20"},  {Control::Edit16, "20"},
+    {Control::Edit17, "10"},  {Control::Edit18, "5"},   {Control::Edit19, "100"}, {Control::Edit20, "10"},
+    {Control::Edit21, "365"}, {Control::Edit22, "100"}, {Control::Edit23, "200"},
+};
+constexpr Control kCalculateButtons[] = {Control::Button1, Control::Button6, Control::Button7,
+                                         Control::Button8, Control::Button9, Control::Button10};
+
+// The main window and About box in one language.
+struct Windows {
+  explicit Windows(Language language) {
+    setInterfaceLanguage(language);
+    desktop = std::make_unique<Desktop>(kProgramPath);
+    window = std::make_unique<MainWindow>(*desktop);
+    about = std::make_unique<AboutBox>();
+    window->setAboutBox(about.get());
+    window->show();
+  }
+  ~Windows() { setInterfaceLanguage(Language::Russian); }
+
+  QWidget* widget(Control control) const { return window->widget(control); }
+  QString text(Control control) const {
+    if (auto* label = qobject_cast<QLabel*>(widget(control))) return label->text();
+    if (auto* button = qobject_cast<QPushButton*>(widget(control))) return button->text();
+    return qobject_cast<QLineEdit*>(widget(control))->text();
+  }
+  void calculateEveryPage() {
+    for (const auto& [field, text] : kInputs) qobject_cast<QLineEdit*>(widget(field))->setText(text);
+    for (Control button : kCalculateButtons) qobject_cast<QPushButton*>(widget(button))->click();
+  }
+
+  std::unique_ptr<Desktop> desktop;
+  std::unique_ptr<MainWindow> window;
+  std::unique_ptr<AboutBox> about;
+};
+
+// The text of the first modal box `action` opens; the box is closed.
+QString boxText(const std::function<void()>& action) {
+  QString text;
+  QTimer::singleShot(0, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (auto* message = qobject_cast<QMessageBox*>(box)) text = message->text();
+    if (auto* missing = qobject_cast<MissingInputBox*>(box)) text = missing->text();
+    if (box != nullptr) box->close();
+  });
+  action();
+  return text;
+}
+
+// Pairs of controls on one page whose places meet, by name.
+std::set<std::pair<QString, QString>> touchingPairs(const Windows& w) {
+  std::set<std::pair<QString, QString>> pairs;
+  for (const PageRow& page : notebookPages()) {
+    for (const ControlRow& a : page.controls) {
+      for (const ControlRow& b : page.controls) {
+        if (a.id >= b.id) continue;
+        if (w.widget(a.id)->geometry().intersects(w.widget(b.id)->geometry()))
+          pairs.emplace(w.widget(a.id)->objectName(), w.widget(b.id)->objectName());
+      }
+    }
+  }
+  return pairs;
+}
+
+}  // namespace
+
+class LanguageTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void everyControlShowsItsCatalogText_data() {
+    QTest::addColumn<Language>("language");
+    QTest::newRow("ru") << Language::Russian;
+    QTest::newRow("en") << Language::English;
+  }
+
+  void everyControlShowsItsCatalogText() {
+    QFETCH(Language, language);
+    Windows w(language);
+    const auto shown = [&](std::string_view russian) { return qText(translate(russian, language)); };
+    QCOMPARE(w.window->windowTitle(), shown(mainWindowDesign().caption));
+    for (int i = 0; i < static_cast<int>(notebookPages().size()); ++i)
+      QCOMPARE(w.window->notebook()->tabText(i), shown(notebookPages()[i].caption));
+    auto check = [&](const ControlRow& row) {
+      if (row.kind == RowKind::Label || row.kind == RowKind::Button)
+        QCOMPARE(w.text(row.id).trimmed(), shown(row.text).trimmed());
+    };
+    for (const PageRow& page : notebookPages())
+      for (const ControlRow& row : page.controls)
+        if (row.text != "" || row.kind == RowKind::Button) check(row);
+    for (const ControlRow& row : windowButtons()) check(row);
+    QCOMPARE(w.about->windowTitle(), shown(aboutDesign().caption));
+    for (const AboutRow& row : aboutControls()) {
+      if (row.kind != RowKind::Label) continue;
+      auto* label = w.about->findChild<QLabel*>(qText(aboutControlName(row.id)));
+      QCOMPARE(label->text(), shown(row.text));
+    }
+    // A few by their words, so the catalog cannot go wrong unnoticed.
+    if (language == Language::English) {
+      QCOMPARE(w.window->windowTitle(), QStringLiteral("Tank coil calculations"));
+      QCOMPARE(w.window->notebook()->tabText(3), QStringLiteral("Coil 3"));
+      QCOMPARE(w.text(Control::Button1), QStringLiteral("Calculate"));
+      QCOMPARE(w.text(Control::Label2), QStringLiteral("Enter the required frequency, MHz"));
+      QCOMPARE(w.text(Control::Label5), QStringLiteral("Press <F1> for help"));
+    } else {
+      QCOMPARE(w.text(Control::Button1), QStringLiteral("Выполнить расчет"));
+      QCOMPARE(w.text(Control::Label2), QStringLiteral("Введите необходимую частоту, МГц  "));
+    }
+  }
+
+  void resultsAndBoxesInEnglish() {
+    Windows w(Language::English);
+    w.calculateEveryPage();
+    QCOMPARE(w.text(Control::Label6), QStringLiteral("Inductance = 5.1594  µH"));
+    QCOMPARE(w.text(Control::Label9), QStringLiteral("LC product = 515.94"));
+    QCOMPARE(w.text(Control::Label7), QStringLiteral("Are these results right? (Yes/No)"));
+    QCOMPARE(w.text(Control::Edit24), QStringLiteral("5.15938758850098"));
+    QCOMPARE(w.text(Control::Label16), QStringLiteral("Number of turns = 31.2 turns"));
+    QCOMPARE(w.text(Control::Label48), QStringLiteral("C0min  =  70.97 pF"));
+    // The page's own message in English; the number rules' in their one language.
+    auto* field = qobject_cast<QLineEdit*>(w.widget(Control::Edit3));
+    field->clear();
+    QCOMPARE(boxText([&] { qobject_cast<QPushButton*>(w.widget(Control::Button6))->click(); }),
+             QStringLiteral("Enter the missing values"));
+    field->setText(QStringLiteral("abc"));
+    QCOMPARE(boxText([&] { qobject_cast<QPushButton*>(w.widget(Control::Button6))->click(); }),
+             QStringLiteral("'abc' is not a valid floating point value."));
+  }
+
+  // English texts are longer or shorter than the Russian ones; with results
+  // on every page, no label may meet a control it does not meet in Russian,
+  // nor run off its page.
+  void nothingRunsIntoAnotherControl() {
+    std::set<std::pair<QString, QString>> russian;
+    for (Language language : {Language::Russian, Language::English}) {
+      Windows w(language);
+      w.calculateEveryPage();
+      const std::set<std::pair<QString, QString>> pairs = touchingPairs(w);
+      if (language == Language::Russian) russian = pairs;
+      for (const auto& [a, b] : pairs)
+        QVERIFY2(russian.contains({a, b}), qPrintable(a + QStringLiteral(" meets ") + b));
+      for (const PageRow& page : notebookPages())
+        for (const ControlRow& row : page.controls)
+          QVERIFY2(w.widget(row.id)->geometry().right() < w.window->notebook()->width(),
+                   qPrintable(w.widget(row.id)->objectName()));
+    }
+  }
+
+  void helpTopicsInTheLanguage() {
+    const QString file = qText(kHelpFile);
+    setInterfaceLanguage(Language::English);
+    const QString english = HelpViewer::topicResource(file, 4);
+    setInterfaceLanguage(Language::Russian);
+    QCOMPARE(english, QStringLiteral(":/help/en/context-4.html"));
+    QCOMPARE(HelpViewer::topicResource(file, 4), QStringLiteral(":/help/context-4.html"));
+  }
+};
+
+QTEST_MAIN(LanguageTest)
+#include "language_test.moc"
