@@ -102,13 +102,15 @@ bool hasTextPalette(const QWidget* widget, const QPalette& wanted) {
 
 // Maps a widget's designed colour again whenever its palette changes: a
 // switch between light and dark desktop arrives as a new application palette,
-// which reaches every widget as a palette change.
+// which reaches every widget as a palette change. And once more as it is
+// first shown: a control built before its page joined the notebook was
+// mapped for another surface.
 class PaletteFollower : public QObject {
  public:
   using QObject::QObject;
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::PaletteChange) {
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::Polish) {
       auto* widget = static_cast<QWidget*>(watched);
       const QPalette wanted =
           textPalette(widget, static_cast<Colour>(widget->property(kDesignColour).toInt()));

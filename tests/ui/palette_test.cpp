@@ -19,6 +19,7 @@
 #include "ui/about_box.h"
 #include "ui/control_builder.h"
 #include "ui/desktop.h"
+#include "ui/look.h"
 #include "ui/main_window.h"
 #include "ui/svg_picture.h"
 
@@ -224,6 +225,23 @@ class PaletteTest : public QObject {
     QApplication::setPalette(palette);
     build();
     checkAll(dark);
+  }
+
+  // A page may be built before it joins the notebook, whose page frame is
+  // then not yet behind its labels.
+  void pageBuiltApart() {
+    QApplication::setPalette(adwaitaDark());
+    QTabWidget notebook;
+    auto* page = new QWidget;
+    auto* label = new QLabel(QStringLiteral("Расчет"), page);
+    label->move(16, 16);
+    setTextColour(label, Colour::Maroon);
+    notebook.addTab(page, QStringLiteral("Индуктивность"));
+    notebook.resize(300, 200);
+    notebook.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&notebook));
+    const QImage shot = notebook.grab().toImage();
+    checkText(label, QPalette::WindowText, Colour::Maroon, true, shot, &notebook, QStringLiteral("label"));
   }
 
   // Light to dark and back with the windows open, as a desktop's switch does.
