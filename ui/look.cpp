@@ -3,8 +3,17 @@
 #include <QApplication>
 #include <QColor>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QPalette>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QWidget>
+
+#include "core/colours.h"
 
 namespace sorbalem::ui {
 
@@ -28,23 +37,126 @@ QScreen* screenForBoxes() {
   return QGuiApplication::primaryScreen();
 }
 
-void setTextColour(QWidget* widget, Colour colour) {
-  QColor value;
-  switch (colour) {
-    case Colour::Inherit:
-    case Colour::WindowText: return;
-    case Colour::Black: value = QColor(0x00, 0x00, 0x00); break;
-    case Colour::Blue: value = QColor(0x00, 0x00, 0xFF); break;
-    case Colour::Maroon: value = QColor(0x80, 0x00, 0x00); break;
-    case Colour::Purple: value = QColor(0x80, 0x00, 0x80); break;
-    case Colour::Red: value = QColor(0xFF, 0x00, 0x00); break;
-  }
-  QPalette palette = widget->palette();
+namespace {
+
+// The designed colour a widget was given, kept to map it again when the
+// palette changes.
+const char* const kDesignColour = "sorbalemDesignColour";
+
+Rgb rgb(const QColor& c) {
+  return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+          static_cast<std::uint8_t>(c.blue())};
+}
+
+QColor qColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+// The palette a widget would have without a colour of its own.
+QPalette naturalPalette(const QWidget* widget) {
+  return widget->parentWidget() != nullptr ? widget->parentWidget()->palette()
+                                           : QApplication::palette(widget);
+}
+
+// The style's notebook page, painted on a scrap of image: the one way to know
+// its colour whatever the style. Asked for every control of every page, so
+// the last answer is kept.
+QColor tabFrameColour(const QTabWidget* tabs) {
+  static QStyle* lastStyle = nullptr;
+  static qint64 lastPalette = 0;
+  static QColor lastColour;
+  const QPalette& palette = tabs->palette();
+  if (tabs->style() == lastStyle && palette.cacheKey() == lastPalette) return lastColour;
+  QImage scrap(16, 16, QImage::Format_ARGB32_Premultiplied);
+  scrap.fill(palette.color(QPalette::Window));
+  QStyleOptionTabWidgetFrame option;
+  option.initFrom(tabs);
+  option.rect = scrap.rect();
+  option.shape = tabs->tabBar()->shape();
+  QPainter painter(&scrap);
+  tabs->style()->drawPrimitive(QStyle::PE_FrameTabWidget, &option, &painter, tabs);
+  painter.end();
+  lastStyle = tabs->style();
+  lastPalette = palette.cacheKey();
+  lastColour = scrap.pixelColor(8, 8);
+  return lastColour;
+}
+
+// Of two backgrounds, the one the text stands out from less.
+QColor harder(const QColor& a, const QColor& b, const QColor& text) {
+  return contrastRatio(rgb(a), rgb(text)) <= contrastRatio(rgb(b), rgb(text)) ? a : b;
+}
+
+QPalette textPalette(const QWidget* widget, Colour colour) {
+  QPalette palette;  // no role set: the rest stays inherited
   // A label paints with WindowText, a field with Text, a button or a tab with
   // ButtonText; one colour per control, so set all three.
   for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-    palette.setColor(role, value);
-  widget->setPalette(palette);
+    palette.setColor(role, shownColour(widget, colour, role));
+  return palette;
+}
+
+bool hasTextPalette(const QWidget* widget, const QPalette& wanted) {
+  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    if (widget->palette().color(role) != wanted.color(role)) return false;
+  return true;
+}
+
+// Maps a widget's designed colour again whenever its palette changes: a
+// switch between light and dark desktop arrives as a new application palette,
+// which reaches every widget as a palette change. And once more as it is
+// first shown: a control built before its page joined the notebook was
+// mapped for another surface.
+class PaletteFollower : public QObject {
+ public:
+  using QObject::QObject;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::Polish) {
+      auto* widget = static_cast<QWidget*>(watched);
+      const QPalette wanted =
+          textPalette(widget, static_cast<Colour>(widget->property(kDesignColour).toInt()));
+      // Setting it changes the palette again; the second time nothing differs.
+      if (!hasTextPalette(widget, wanted)) widget->setPalette(wanted);
+    }
+    return false;
+  }
+};
+
+PaletteFollower* follower() {
+  static QPointer<PaletteFollower> instance;
+  if (instance.isNull()) instance = new PaletteFollower(qApp);
+  return instance;
+}
+
+}  // namespace
+
+QColor surfaceColour(const QWidget* widget) {
+  for (const QWidget* w = widget->parentWidget(); w != nullptr; w = w->parentWidget()) {
+    if (const auto* tabs = qobject_cast<const QTabWidget*>(w)) return tabFrameColour(tabs);
+    if (w->isWindow() || w->autoFillBackground()) return w->palette().color(w->backgroundRole());
+  }
+  return widget->palette().color(QPalette::Window);
+}
+
+QColor shownColour(const QWidget* widget, Colour colour, QPalette::ColorRole textRole) {
+  const QColor text = naturalPalette(widget).color(textRole);
+  QColor background = surfaceColour(widget);
+  if (textRole == QPalette::Text)
+    background = widget->palette().color(QPalette::Base);
+  else if (textRole == QPalette::ButtonText)
+    background = harder(widget->palette().color(QPalette::Button), background, text);
+  return qColor(sorbalem::shownColour(colour, rgb(background), rgb(text)));
+}
+
+QColor lineColour(const QWidget* widget) {
+  return qColor(
+      sorbalem::lineColour(rgb(surfaceColour(widget)), rgb(widget->palette().color(QPalette::WindowText))));
+}
+
+void setTextColour(QWidget* widget, Colour colour) {
+  if (!designedRgb(colour)) return;  // the palette's own: nothing to set or follow
+  widget->setProperty(kDesignColour, static_cast<int>(colour));
+  widget->setPalette(textPalette(widget, colour));
+  widget->installEventFilter(follower());
 }
 
 }  // namespace sorbalem::ui

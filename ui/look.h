@@ -3,7 +3,9 @@
 // The look the windows were designed with: fonts by pixel height and the few
 // named text colours of the control tables (sorbalem::Colour).
 
+#include <QColor>
 #include <QFont>
+#include <QPalette>
 
 #include "core/control_table.h"
 
@@ -32,7 +34,22 @@ inline constexpr Qt::WindowFlags kDialogFrame = Qt::Dialog | Qt::CustomizeWindow
 // the primary screen when none is active.
 QScreen* screenForBoxes();
 
-// Sets the text colour of a label, field or button.
+// Sets the text colour of a label, field or button: the designed colour on a
+// light palette, a shade of it readable on a dark one. The widget keeps the
+// designed colour and follows every later change of its palette.
 void setTextColour(QWidget* widget, Colour colour);
+
+// What a control is drawn over: its window's background, or on a notebook
+// page the style's page frame, which need not be the window colour (Fusion
+// draws it a little lighter).
+QColor surfaceColour(const QWidget* widget);
+
+// The colour `widget` shows a text of `colour` in, for a text role: WindowText
+// (on the surface), Text (in a field) or ButtonText (on a button face).
+QColor shownColour(const QWidget* widget, Colour colour, QPalette::ColorRole textRole);
+
+// The colour of a drawing's lines on `widget`: black as designed on a light
+// palette, the palette's text colour on a dark one.
+QColor lineColour(const QWidget* widget);
 
 }  // namespace sorbalem::ui

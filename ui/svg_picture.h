@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QSvgRenderer>
 #include <QWidget>
 #include <memory>
@@ -10,7 +11,9 @@ namespace sorbalem::ui {
 // stretched: a control smaller than its drawing cuts it off at the right or
 // bottom, a larger one leaves the rest empty. Painted as vectors, so it stays
 // crisp at any device pixel ratio. The drawing is read on first use, so the
-// pages behind the front one cost nothing at start-up.
+// pages behind the front one cost nothing at start-up. Its lines are black as
+// designed; on a dark palette they take the palette's text colour (see
+// lineColour()), and follow a change of the palette.
 class SvgPicture : public QWidget {
   Q_OBJECT
 
@@ -23,12 +26,17 @@ class SvgPicture : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   QSvgRenderer& renderer() const;
 
   QString resource_;
   mutable std::unique_ptr<QSvgRenderer> renderer_;
+  // The drawing in another colour than black, at the device pixel ratio it
+  // was last painted at.
+  QImage tinted_;
+  QColor tintedInk_;
 };
 
 }  // namespace sorbalem::ui

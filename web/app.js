@@ -62,7 +62,11 @@ function px(element, row) {
   s.setProperty('--h', row.height);
   if (row.fontHeight) s.setProperty('--f', row.fontHeight);
   if (row.bold) s.fontWeight = 'bold';
-  if (row.colour) s.color = row.colour;
+  // The designed colour, and its shade for a dark scheme; app.css picks one.
+  if (row.colour) {
+    s.setProperty('--c', row.colour);
+    s.setProperty('--cd', row.darkColour);
+  }
 }
 
 function buildControl(row, index) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/catalog.h"
+#include "core/colours.h"
 #include "core/control_table.h"
 #include "core/controls.h"
 #include "core/window_model.h"
@@ -69,18 +70,29 @@ std::string_view kindName(RowKind kind) {
   return "";
 }
 
-// CSS colours; "" keeps the parent's.
-std::string_view colourValue(Colour colour) {
-  switch (colour) {
-    case Colour::Inherit:
-    case Colour::WindowText: return "";
-    case Colour::Black: return "#000000";
-    case Colour::Blue: return "#0000FF";
-    case Colour::Maroon: return "#800000";
-    case Colour::Purple: return "#800080";
-    case Colour::Red: return "#FF0000";
+// The face and text colour of app.css's dark scheme, which the designed
+// colours are lightened for.
+constexpr Rgb kDarkFace{0x33, 0x33, 0x33};
+constexpr Rgb kDarkText{0xFF, 0xFF, 0xFF};
+
+std::string hex(Rgb c) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out = "#";
+  for (const std::uint8_t v : {c.r, c.g, c.b}) {
+    out += kHex[v >> 4];
+    out += kHex[v & 0xF];
   }
-  return "";
+  return out;
+}
+
+// CSS colours, as designed and for the dark scheme; "" keeps the parent's.
+std::string colourValue(Colour colour) {
+  const auto designed = designedRgb(colour);
+  return designed ? hex(*designed) : "";
+}
+
+std::string darkColourValue(Colour colour) {
+  return designedRgb(colour) ? hex(shownColour(colour, kDarkFace, kDarkText)) : "";
 }
 
 // The page runs the window's own handlers itself; the others go to the core.
@@ -120,6 +132,7 @@ void row(std::string& out, const Row<Id>& r, const std::string& name) {
   field(out, "fontHeight", r.fontHeight), out += ',';
   field(out, "bold", r.bold), out += ',';
   field(out, "colour", colourValue(r.colour)), out += ',';
+  field(out, "darkColour", darkColourValue(r.colour)), out += ',';
   field(out, "tabOrder", r.tabOrder), out += ',';
   field(out, "text", r.text), out += ',';
   field(out, "handler", handlerName(r.handler));

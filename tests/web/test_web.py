@@ -471,6 +471,101 @@ def test_screenshots(p):
                         {"width": 800, "height": 600, "deviceScaleFactor": 1, "mobile": False})
 
 
+# Every text's colour against the first opaque background behind it, and
+# every drawing's covered pixels, as the page computes them.
+COLOURS_JS = """
+const done = arguments[arguments.length - 1];
+const channels = (css) => css.match(/[\\d.]+/g).map(Number);
+const opaque = (css) => { const c = channels(css); return c.length < 4 || c[3] === 1; };
+const linear = (v) => (v /= 255) <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
+const luminance = ([r, g, b]) => 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+const ratio = (a, b) => {
+  const [x, y] = [luminance(a), luminance(b)].sort((m, n) => n - m);
+  return (x + 0.05) / (y + 0.05);
+};
+function behind(element) {
+  for (let e = element; e; e = e.parentElement) {
+    const back = getComputedStyle(e).backgroundColor;
+    if (opaque(back)) return channels(back).slice(0, 3);
+  }
+  return [255, 255, 255];
+}
+const name = (e) => (e.closest('#about') ? 'About ' : '') + (e.dataset.control || e.textContent || e.className);
+const texts = [...document.querySelectorAll(
+  '.control.label, .control.button, .control.edit, .tab, #help-button, .boxtext, .box .ok')].map((e) => {
+  const fore = channels(getComputedStyle(e).color).slice(0, 3);
+  return {name: name(e), fore, ratio: ratio(fore, behind(e))};
+});
+Promise.all([...document.querySelectorAll('.control.picture')].map(async (img) => {
+  await img.decode();
+  const canvas = document.createElement('canvas');
+  canvas.width = img.naturalWidth;
+  canvas.height = img.naturalHeight;
+  const context = canvas.getContext('2d');
+  context.filter = getComputedStyle(img).filter;
+  context.drawImage(img, 0, 0);
+  const data = context.getImageData(0, 0, canvas.width, canvas.height).data;
+  const inks = new Set();
+  for (let i = 0; i < data.length; i += 4) if (data[i + 3] === 255) inks.add(data.slice(i, i + 3).join(','));
+  const text = channels(getComputedStyle(img.parentElement).color).slice(0, 3);
+  return {name: name(img), inks: [...inks], text: text.join(','), ratio: ratio(text, behind(img))};
+})).then((pictures) => done({texts, pictures}));
+"""
+
+
+def colour_scheme(p, scheme):
+    p.d.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                        {"features": [{"name": "prefers-color-scheme", "value": scheme}]})
+
+
+def test_colour_schemes(p):
+    try:
+        colour_scheme(p, "light")
+        p.open()
+        design = p.core_design()
+        rows = [r for page in design["pages"] for r in page["rows"]] + design["windowButtons"]
+        designed = {r["id"]: r["colour"] for r in rows if r["colour"]}
+        designed.update({"About " + r["id"]: r["colour"] for r in design["about"]["rows"] if r["colour"]})
+        # As designed in the light scheme: every colour exact, black lines.
+        seen = p.d.execute_async_script(COLOURS_JS)
+        for text in seen["texts"]:
+            if text["name"] in designed:
+                hexa = "#" + "".join(f"{c:02X}" for c in text["fore"])
+                expect(hexa, designed[text["name"]], f"light {text['name']}")
+        for picture in seen["pictures"]:
+            expect(picture["inks"], ["0,0,0"], f"light {picture['name']} lines")
+
+        # The dark scheme, switched to with the page open as a desktop does.
+        colour_scheme(p, "dark")
+        seen = p.d.execute_async_script(COLOURS_JS)
+        faint = [f"{t['name']} {t['ratio']:.2f}:1" for t in seen["texts"] if t["ratio"] < 4.5]
+        expect(faint, [], "dark texts under 4.5:1")
+        for picture in seen["pictures"]:
+            expect(picture["inks"], [picture["text"]], f"dark {picture['name']} lines in the text colour")
+            if picture["ratio"] < 3:
+                raise AssertionError(f"dark {picture['name']} lines {picture['ratio']:.2f}:1")
+
+        if SHOTS:
+            os.makedirs(SHOTS, exist_ok=True)
+            for width, height, name in ((800, 600, "wide"), (360, 740, "narrow")):
+                p.d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                    {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": width < 600})
+                p.open()
+                for page, fields, button, _ in COURSES:
+                    p.tab(page)
+                    for field, text in fields:
+                        p.type(field, text)
+                    p.click(button)
+                    p.js("window.scrollTo(0, 0)")
+                    p.d.save_screenshot(os.path.join(SHOTS, f"dark-{name}-page{page + 1}.png"))
+                p.click("Button11")
+                p.d.save_screenshot(os.path.join(SHOTS, f"dark-{name}-about.png"))
+    finally:
+        p.d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+        p.d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                            {"width": 800, "height": 600, "deviceScaleFactor": 1, "mobile": False})
+
+
 def test_russian_comma(ru):
     ru.open()
     expect(ru.text("Button1"), "Выполнить расчет", "Russian for a Russian browser")
