@@ -1,6 +1,7 @@
 #include "ui/application.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QTimer>
 #include <exception>
 #include <iostream>
@@ -11,6 +12,7 @@
 #include "ui/desktop.h"
 #include "ui/main_window.h"
 #include "ui/message_boxes.h"
+#include "ui/qt_translations.h"
 #include "ui/shell_texts.h"
 
 namespace sorbalem::ui {
@@ -30,6 +32,7 @@ int runApplication(int& argc, char** argv, const std::function<void()>& whenIdle
   std::optional<QApplication> application;
   try {
     application.emplace(argc, argv);
+    installQtTranslations(QLocale::system());
     Desktop desktop(programPath(argv[0]));
 
     MainWindow mainWindow(desktop);

@@ -1,10 +1,12 @@
 #include "ui/help_viewer.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTextBrowser>
+#include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -36,8 +38,34 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), browser_(
   // The program ends with its main window, whether help is open or not.
   setAttribute(Qt::WA_QuitOnClose, false);
   browser_->setOpenLinks(true);
+
+  // The way about a help file: back, forward and away, as in any viewer.
+  auto* tools = new QToolBar(this);
+  tools->setObjectName(QStringLiteral("HelpTools"));
+  tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  QAction* back = tools->addAction(QStringLiteral("Назад"), browser_, &QTextBrowser::backward);
+  back->setObjectName(QStringLiteral("HelpBack"));
+  back->setShortcut(QKeySequence::Back);
+  back->setEnabled(false);
+  connect(browser_, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
+  QAction* forward = tools->addAction(QStringLiteral("Вперед"), browser_, &QTextBrowser::forward);
+  forward->setObjectName(QStringLiteral("HelpForward"));
+  forward->setShortcut(QKeySequence::Forward);
+  forward->setEnabled(false);
+  connect(browser_, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
+  QAction* close = tools->addAction(QStringLiteral("Закрыть"), this, &QWidget::close);
+  close->setObjectName(QStringLiteral("HelpClose"));
+  close->setShortcut(Qt::Key_Escape);
+  // The caption names the topic in front.
+  connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
+    const QString topic = browser_->documentTitle();
+    setWindowTitle(topic.isEmpty() ? QStringLiteral("Справка") : QStringLiteral("Справка — ") + topic);
+  });
+
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(tools);
   layout->addWidget(browser_);
   resize(560, 460);
 }
@@ -57,6 +85,7 @@ void HelpViewer::showContext(const QString& helpFile, int context) {
     browser_->setSource(QUrl());
     browser_->setPlainText(
         QStringLiteral("Справка не найдена: файл %1, раздел %2.").arg(helpFile).arg(context));
+    setWindowTitle(QStringLiteral("Справка"));
   } else {
     browser_->setSource(QUrl(QStringLiteral("qrc") + resource));
   }

@@ -9,7 +9,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "ui/look.h"
 #include "ui/shell_texts.h"
@@ -18,22 +20,52 @@ namespace sorbalem::ui {
 
 namespace {
 
-// A stop box with one "OK", owned by no window, so it blocks every window of
-// the program until it is closed.
+// A stop box with one "OK", modal for the whole application, so it blocks
+// every window of the program until it is closed.
 void showStopBox(const QString& objectName, const QString& caption, const QString& text) {
   QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::NoButton);
   box.setObjectName(objectName);
+  // QMessageBox::setWindowModality() resets the window flags: first the
+  // modality, then the frame.
+  box.setWindowModality(Qt::ApplicationModal);
   box.setWindowFlags(kDialogFrame);
+  // Qt copies a message box's text on Windows only; here Ctrl+C copies the
+  // text alone, as the missing-input box does.
+  auto* copy = new QShortcut(QKeySequence::Copy, &box);
+  QObject::connect(copy, &QShortcut::activated, &box,
+                   [&box] { QGuiApplication::clipboard()->setText(box.text()); });
   // Field texts end up in these messages: never read them as markup.
   box.setTextFormat(Qt::PlainText);
   QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
-  box.setWindowModality(Qt::ApplicationModal);
+  keepInFrontOfOwner(&box);
   box.exec();
 }
 
 }  // namespace
+
+QWidget* boxOwner() {
+  QWidget* active = QApplication::activeWindow();
+  if (active != nullptr && !active->isModal()) return active;
+  // No window of the program is active (the user may be elsewhere): the main
+  // window, the one whose closing ends the program.
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->isVisible() && window->windowType() == Qt::Window &&
+        window->testAttribute(Qt::WA_QuitOnClose))
+      return window;
+  return active;
+}
+
+void keepInFrontOfOwner(QWidget* box) {
+  QWidget* owner = boxOwner();
+  if (owner == nullptr || owner == box) return;
+  // A transient parent, not a parent widget: Qt would move a child dialog to
+  // the middle of its parent, and the boxes keep their own places.
+  box->winId();
+  owner->winId();
+  box->windowHandle()->setTransientParent(owner->windowHandle());
+}
 
 void showErrorBox(const QString& title, const QString& text) {
   showStopBox(QStringLiteral("ErrorBox"), title, text);
@@ -85,6 +117,7 @@ void MissingInputBox::keyPressEvent(QKeyEvent* event) {
 
 void showMissingInputBox(const QString& title, const QString& text) {
   MissingInputBox box(title, text);
+  keepInFrontOfOwner(&box);
   box.adjustSize();
   const QRect screen = screenForBoxes()->geometry();
   box.move(screen.center() - QPoint(box.width() / 2, box.height() / 2));
