@@ -21,9 +21,10 @@ bool DesktopKeys::eventFilter(QObject* watched, QEvent* event) {
   if (auto* button = qobject_cast<QPushButton*>(watched);
       button != nullptr && modifiers == Qt::NoModifier &&
       (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-    // A dialog presses its focused or default button itself.
+    // A dialog presses its focused or default button itself. A held key
+    // presses once, as Space does.
     if (qobject_cast<QDialog*>(button->window()) == nullptr && button->isEnabled()) {
-      button->click();
+      if (!key->isAutoRepeat()) button->click();
       return true;
     }
   }

@@ -9,7 +9,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -20,20 +19,31 @@ namespace sorbalem::ui {
 
 namespace {
 
+// Ctrl+C copies the text alone, as in the missing-input box: Qt's message box
+// copies only on Windows, and with the caption and the buttons around it.
+class StopBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->matches(QKeySequence::Copy)) {
+      QGuiApplication::clipboard()->setText(text());
+      return;
+    }
+    QMessageBox::keyPressEvent(event);
+  }
+};
+
 // A stop box with one "OK", modal for the whole application, so it blocks
 // every window of the program until it is closed.
 void showStopBox(const QString& objectName, const QString& caption, const QString& text) {
-  QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::NoButton);
+  StopBox box(QMessageBox::Critical, caption, text, QMessageBox::NoButton);
   box.setObjectName(objectName);
   // QMessageBox::setWindowModality() resets the window flags: first the
   // modality, then the frame.
   box.setWindowModality(Qt::ApplicationModal);
   box.setWindowFlags(kDialogFrame);
-  // Qt copies a message box's text on Windows only; here Ctrl+C copies the
-  // text alone, as the missing-input box does.
-  auto* copy = new QShortcut(QKeySequence::Copy, &box);
-  QObject::connect(copy, &QShortcut::activated, &box,
-                   [&box] { QGuiApplication::clipboard()->setText(box.text()); });
   // Field texts end up in these messages: never read them as markup.
   box.setTextFormat(Qt::PlainText);
   QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);

@@ -118,11 +118,12 @@ class DesktopConventionsTest : public QObject {
   static QAccessible::Role accessibleRole(QObject* object) {
     return QAccessible::queryAccessibleInterface(object)->role();
   }
-  void calculateInductance() {
+  // The first page's calculation, which writes several result labels.
+  bool calculateInductance() {
     QTest::keyClicks(edit("Edit1"), "7");
     QTest::keyClicks(edit("Edit2"), "100");
     QTest::mouseClick(button("Button1"), Qt::LeftButton);
-    QCOMPARE(label("Label6")->text(), QStringLiteral("Величина индуктивности = 5.1594  мкГн"));
+    return label("Label6")->text() == QStringLiteral("Величина индуктивности = 5.1594  мкГн");
   }
 
  private slots:
@@ -265,7 +266,7 @@ class DesktopConventionsTest : public QObject {
         QCOMPARE(l->focusPolicy(), Qt::ClickFocus);
       }
     }
-    calculateInductance();
+    QVERIFY(calculateInductance());
     QLabel* result = label("Label6");
     QLabel plain;
     plain.setFont(result->font());
@@ -293,7 +294,7 @@ class DesktopConventionsTest : public QObject {
   // The context menu offers the two Russian actions; "Копировать" with
   // nothing selected copies the whole text.
   void labelContextMenu() {
-    calculateInductance();
+    QVERIFY(calculateInductance());
     QLabel* result = label("Label9");
     QStringList actions;
     QTimer timer;
@@ -438,7 +439,7 @@ class DesktopConventionsTest : public QObject {
       QAccessible::installUpdateHandler(nullptr);
       seenEvents = nullptr;
     });
-    calculateInductance();
+    QVERIFY(calculateInductance());
     for (const char* name : {"Label5", "Label6", "Label7", "Label9"}) {
       QLabel* changed = label(name);
       const bool announced = std::any_of(events.begin(), events.end(), [&](const SeenEvent& e) {
@@ -572,9 +573,9 @@ class DesktopConventionsTest : public QObject {
   void lowButtonCaptionsFit_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<qreal>("scale");
-    for (const char* name : {"Button3", "Button4"})
+    for (const QString name : {"Button3", "Button4"})
       for (qreal scale : {1.0, 1.5, 2.0})
-        QTest::addRow("%s at %.1f", name, scale) << QString::fromLatin1(name) << scale;
+        QTest::newRow(qPrintable(name + QStringLiteral(" at %1").arg(scale))) << name << scale;
   }
   void lowButtonCaptionsFit() {
     QFETCH(QString, name);
