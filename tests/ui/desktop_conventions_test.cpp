@@ -379,6 +379,10 @@ class DesktopConventionsTest : public QObject {
       QLineEdit* field = edit(QString::fromUtf8(name));
       QCOMPARE(accessibleName(field), QString::fromUtf8(text));
       QCOMPARE(accessibleRole(field), QAccessible::EditableText);
+      // The label is also reported as the field's label ("labelled by").
+      const auto labels = QAccessible::queryAccessibleInterface(field)->relations(QAccessible::Label);
+      QCOMPARE(labels.size(), 1);
+      QCOMPARE(labels.first().first->text(QAccessible::Name).trimmed(), QString::fromUtf8(text));
     }
 
     // A label written by a calculation renames its field.
