@@ -2,9 +2,6 @@
 // Qt's own texts in the user's language, screen readers, the help viewer's
 // buttons, boxes that stay with their window, and nothing cut off or touching.
 
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -38,6 +35,13 @@
 #include "ui/qt_translations.h"
 #include "ui/svg_picture.h"
 
+// Qt's private headers, for switching accessibility on as a screen reader would.
+#if SORBALEM_QT_GUI_PRIVATE
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#endif
+
 using namespace sorbalem;
 using namespace sorbalem::ui;
 
@@ -67,6 +71,7 @@ QStringList withBoxes(const std::function<void()>& action,
   return seen;
 }
 
+#if SORBALEM_QT_GUI_PRIVATE
 // Accessibility events as Qt hands them to the platform's bridge.
 struct SeenEvent {
   QObject* object;
@@ -76,6 +81,7 @@ QList<SeenEvent>* seenEvents = nullptr;
 void recordEvent(QAccessibleEvent* event) {
   if (seenEvents != nullptr) seenEvents->append({event->object(), event->type()});
 }
+#endif
 
 // The lowest pixel row with ink of a caption (dark pixels, away from the
 // side borders), rendered at `scale` device pixels per pixel.
@@ -430,6 +436,9 @@ class DesktopConventionsTest : public QObject {
   // accessible name (a label has no value to change). QLabel sends it as long
   // as no fixed accessible name hides the text.
   void resultLabelsAnnounceChanges() {
+#if !SORBALEM_QT_GUI_PRIVATE
+    QSKIP("needs Qt's private headers (qt6-base-private-dev)");
+#else
     // Events reach the handler only while a screen reader listens: pretend
     // one does, as Qt's own accessibility tests do.
     QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
@@ -453,6 +462,7 @@ class DesktopConventionsTest : public QObject {
       QCOMPARE(accessibleName(changed), changed->text());
       QCOMPARE(accessibleRole(changed), QAccessible::StaticText);
     }
+#endif
   }
 
   // --- Help viewer ---
