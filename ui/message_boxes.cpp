@@ -70,8 +70,8 @@ QWidget* boxOwner() {
 void keepInFrontOfOwner(QWidget* box) {
   QWidget* owner = boxOwner();
   if (owner == nullptr || owner == box) return;
-  // A transient parent, not a parent widget: Qt would move a child dialog to
-  // the middle of its parent, and the boxes keep their own places.
+  // A transient parent, not a parent widget: a child would take the owner's
+  // font and palette. A box that does not place itself opens over its owner.
   box->winId();
   owner->winId();
   box->windowHandle()->setTransientParent(owner->windowHandle());
