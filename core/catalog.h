@@ -45,7 +45,16 @@ std::string displayText(Control control, std::string_view written, Language lang
 // Texts the front ends show besides the tables' (the help window, menus).
 namespace shell_texts {
 inline constexpr std::string_view kHelpCaption = "Справка";
+inline constexpr std::string_view kHelpTopicCaption = "Справка — %1";  // %1: the topic's title
 inline constexpr std::string_view kHelpMissing = "Справка не найдена: файл %1, раздел %2.";
+inline constexpr std::string_view kBack = "Назад";
+inline constexpr std::string_view kForward = "Вперед";
+inline constexpr std::string_view kClose = "Закрыть";
+inline constexpr std::string_view kCopy = "Копировать";
+inline constexpr std::string_view kSelectAll = "Выделить все";
+// All of the above, for the catalog's checks.
+inline constexpr std::string_view kAll[] = {
+    kHelpCaption, kHelpTopicCaption, kHelpMissing, kBack, kForward, kClose, kCopy, kSelectAll};
 }  // namespace shell_texts
 
 }  // namespace sorbalem

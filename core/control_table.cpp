@@ -198,6 +198,27 @@ int pageOf(Control control) {
   return -1;
 }
 
+std::string_view drawingDescription(std::string_view drawing) {
+  struct Described {
+    std::string_view drawing, description;
+  };
+  static constexpr Described kDescriptions[] = {
+      {"tank.svg", "Схема параллельного колебательного контура"},
+      {"single_layer_coil.svg", "Однослойная катушка: диаметр D, длина намотки l"},
+      {"multi_layer_coil.svg",
+       "Многослойная катушка между щечками: диаметр каркаса D, толщина намотки t, расстояние между щечками "
+       "b"},
+      {"ring_section.svg",
+       "Сечение кольцевого сердечника: внешний диаметр D, внутренний диаметр d, толщина b"},
+      {"tuning_network.svg",
+       "Конденсаторы настройки: C1 параллельно C2, последовательно с ними C3, вместе C0"},
+      {"about.svg", "Эмблема программы: античная голова с орбитой"},
+  };
+  for (const Described& d : kDescriptions)
+    if (d.drawing == drawing) return d.description;
+  return {};
+}
+
 std::string aboutControlName(AboutControl control) {
   switch (control) {
     case AboutControl::Image1: return "Image1";

@@ -109,6 +109,10 @@ std::span<const AboutRow> aboutControls();
 const ControlRow& rowOf(Control control);
 int pageOf(Control control);
 
+// What a drawing shows, in words for a screen reader or an image's
+// alternative text; keyed by the drawing's file name, "" for an unknown one.
+std::string_view drawingDescription(std::string_view drawing);
+
 // "Image1", "Bevel1", "Label7", "Button1".
 std::string aboutControlName(AboutControl control);
 

@@ -3,8 +3,10 @@
 #include <QPushButton>
 
 #include "core/control_table.h"
+#include "ui/accessibility.h"
 #include "ui/control_builder.h"
 #include "ui/look.h"
+#include "ui/message_boxes.h"
 
 namespace sorbalem::ui {
 
@@ -22,12 +24,14 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, kDialogFrame) {
       connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     }
   }
+  describeControls(aboutControls(), this);
   setFixedSize(design.clientWidth, design.clientHeight);
   move(design.left, design.top);
 }
 
 void AboutBox::showModal() {
   if (ok_ != nullptr) ok_->setFocus();
+  keepInFrontOfOwner(this);
   exec();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QLocale>
 #include <QTimer>
 #include <exception>
 #include <iostream>
@@ -9,10 +10,12 @@
 
 #include "core/event_runner.h"
 #include "ui/about_box.h"
+#include "ui/control_builder.h"
 #include "ui/desktop.h"
 #include "ui/interface_language.h"
 #include "ui/main_window.h"
 #include "ui/message_boxes.h"
+#include "ui/qt_translations.h"
 #include "ui/shell_texts.h"
 
 namespace sorbalem::ui {
@@ -26,10 +29,15 @@ QString programPath(const char* argv0) {
   return QString::fromLocal8Bit(argv0);
 }
 
-// The interface language from the command line: `--lang en` or `--lang ru`,
-// Russian without the option. --help prints the usage; an unknown option or
-// language is an error.
-std::optional<Language> chosenLanguage() {
+// What the command line asks for: `--lang en` or `--lang ru` chooses the
+// interface language (Russian without it). --help prints the usage; an
+// unknown option or language is an error.
+struct CommandLine {
+  bool valid = true;
+  std::optional<Language> language;  // none: not asked for
+};
+
+CommandLine readCommandLine() {
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("LC tank circuit and coil winding calculator"));
   parser.addHelpOption();
@@ -38,11 +46,11 @@ std::optional<Language> chosenLanguage() {
                                 QStringLiteral("code"));
   parser.addOption(lang);
   parser.process(*qApp);  // prints and exits on --help or an unknown option
-  if (!parser.isSet(lang)) return Language::Russian;
-  const auto language = languageFromCode(parser.value(lang).toStdString());
-  if (!language)
-    std::cerr << "sorbalem: unknown language '" << parser.value(lang).toStdString() << "' (ru or en)\n";
-  return language;
+  if (!parser.isSet(lang)) return {};
+  const std::string code = parser.value(lang).toStdString();
+  const std::optional<Language> language = languageFromCode(code);
+  if (!language) std::cerr << "sorbalem: unknown language '" << code << "' (ru or en)\n";
+  return {language.has_value(), language};
 }
 
 }  // namespace
@@ -51,9 +59,13 @@ int runApplication(int& argc, char** argv, const std::function<void()>& whenIdle
   std::optional<QApplication> application;
   try {
     application.emplace(argc, argv);
-    const std::optional<Language> language = chosenLanguage();
-    if (!language) return 2;
-    setInterfaceLanguage(*language);
+    const CommandLine commandLine = readCommandLine();
+    if (!commandLine.valid) return 2;
+    setInterfaceLanguage(commandLine.language.value_or(Language::Russian));
+    // Qt's own texts (a field's menu, standard buttons) in the language asked
+    // for, else in the user's.
+    installQtTranslations(commandLine.language ? QLocale(qText(languageCode(*commandLine.language)))
+                                               : QLocale::system());
     Desktop desktop(programPath(argv[0]));
 
     MainWindow mainWindow(desktop);

@@ -8,6 +8,7 @@
 
 #include "core/number_text.h"
 #include "ui/help_viewer.h"
+#include "ui/keyboard.h"
 #include "ui/message_boxes.h"
 
 namespace sorbalem::ui {
@@ -44,6 +45,7 @@ class Desktop {
   MessageBoxes boxes_;
   HelpDesk help_;
   LocaleSettings locale_;
+  DesktopKeys keys_{locale_.format()};
 };
 
 }  // namespace sorbalem::ui

@@ -1,10 +1,12 @@
 #include "ui/help_viewer.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTextBrowser>
+#include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -37,8 +39,35 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), browser_(
   // The program ends with its main window, whether help is open or not.
   setAttribute(Qt::WA_QuitOnClose, false);
   browser_->setOpenLinks(true);
+
+  // The way about a help file: back, forward and away, as in any viewer.
+  auto* tools = new QToolBar(this);
+  tools->setObjectName(QStringLiteral("HelpTools"));
+  tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  QAction* back = tools->addAction(uiText(shell_texts::kBack), browser_, &QTextBrowser::backward);
+  back->setObjectName(QStringLiteral("HelpBack"));
+  back->setShortcut(QKeySequence::Back);
+  back->setEnabled(false);
+  connect(browser_, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
+  QAction* forward = tools->addAction(uiText(shell_texts::kForward), browser_, &QTextBrowser::forward);
+  forward->setObjectName(QStringLiteral("HelpForward"));
+  forward->setShortcut(QKeySequence::Forward);
+  forward->setEnabled(false);
+  connect(browser_, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
+  QAction* close = tools->addAction(uiText(shell_texts::kClose), this, &QWidget::close);
+  close->setObjectName(QStringLiteral("HelpClose"));
+  close->setShortcut(Qt::Key_Escape);
+  // The caption names the topic in front.
+  connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
+    const QString topic = browser_->documentTitle();
+    setWindowTitle(topic.isEmpty() ? uiText(shell_texts::kHelpCaption)
+                                   : uiText(shell_texts::kHelpTopicCaption).arg(topic));
+  });
+
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(tools);
   layout->addWidget(browser_);
   resize(560, 460);
 }
@@ -60,8 +89,8 @@ void HelpViewer::showContext(const QString& helpFile, int context) {
   const QString resource = topicResource(helpFile, context);
   if (resource.isEmpty()) {
     browser_->setSource(QUrl());
-    browser_->setPlainText(
-        uiText(shell_texts::kHelpMissing).arg(helpFile).arg(context));
+    browser_->setPlainText(uiText(shell_texts::kHelpMissing).arg(helpFile).arg(context));
+    setWindowTitle(uiText(shell_texts::kHelpCaption));
   } else {
     browser_->setSource(QUrl(QStringLiteral("qrc") + resource));
   }

@@ -19,7 +19,8 @@ int helpContextFor(const QWidget* focus);
 
 // Shows help topics. Only one help file is known, the one shipped inside the
 // program; any path with the file name of kHelpFile (in any case) means it, so
-// the name the application was given at start-up works unchanged.
+// the name the application was given at start-up works unchanged. A toolbar
+// goes back, forward and away (so does Esc); the caption names the topic.
 class HelpViewer : public QWidget {
   Q_OBJECT
 

@@ -12,9 +12,12 @@
 
 #include "core/control_table.h"
 #include "ui/about_box.h"
+#include "ui/accessibility.h"
 #include "ui/control_builder.h"
 #include "ui/desktop.h"
+#include "ui/desktop_conventions.h"
 #include "ui/help_viewer.h"
+#include "ui/keyboard.h"
 #include "ui/look.h"
 
 namespace sorbalem::ui {
@@ -25,6 +28,7 @@ const WindowDesign& kDesign = mainWindowDesign();
 const QSize kDesignOuterSize(kDesign.outerWidth, kDesign.outerHeight);  // frame included
 const QRect kNotebookPlace(kDesign.notebookLeft, kDesign.notebookTop, kDesign.notebookWidth,
                            kDesign.notebookHeight);
+constexpr int kButtonGap = 4;  // between the window's buttons and a page's controls
 
 QString nameOf(Control control) { return qText(controlName(control)); }
 
@@ -67,6 +71,8 @@ MainWindow::MainWindow(Desktop& desktop) : desktop_(desktop), runner_(desktop.bo
   pages_->setStartTexts();
   setHelpContext(this, kDesign.helpContext);
 
+  showFocusFromStart(this);
+  setMinimumSize(kDesignOuterSize);  // smaller would hide buttons; fitOuterSize() takes the frame off
   move(kDesign.left, kDesign.top);
   // The frame is not known before the window is on screen; fitOuterSize()
   // takes it off once it is.
@@ -107,6 +113,7 @@ void MainWindow::buildNotebook() {
       widgets_[static_cast<int>(control.id)] = widget;
       if (control.tabOrder != kNoTab) focusable.append({control.tabOrder, widget});
     }
+    adoptDesktopConventions(row.controls, sheet);
     for (QWidget* control : inTabOrder(focusable)) {
       setTabOrder(previous, control);
       previous = control;
@@ -118,8 +125,8 @@ void MainWindow::buildNotebook() {
 // The design drew the tabs in two rows of three; Qt draws them in one, so the
 // pages begin higher than designed, and the controls at a page's upper right
 // would slip under the window's own buttons. Move every page's sheet down just
-// far enough to clear them, and let the notebook grow by as much at the bottom
-// so the lowest controls stay whole. Runs once, when the notebook has first
+// far enough to clear them by a few pixels, and let the notebook grow by as
+// much at the bottom so the lowest controls stay whole. Runs once, when the notebook has first
 // been laid out, because how high the tabs are depends on the style.
 void MainWindow::placePages() {
   int shift = 0;
@@ -127,7 +134,8 @@ void MainWindow::placePages() {
     for (QWidget* control : sheet->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       const QRect place(control->mapTo(this, QPoint(0, 0)), control->size());
       for (const ControlRow& row : windowButtons()) {
-        const QRect button = widget(row.id)->geometry();
+        const QRect button =
+            widget(row.id)->geometry().marginsAdded(QMargins(kButtonGap, 0, kButtonGap, kButtonGap));
         if (place.intersects(button)) shift = std::max(shift, button.bottom() + 1 - place.top());
       }
     }
@@ -186,6 +194,7 @@ void MainWindow::setText(Control control, const std::string& text) {
     auto* label = static_cast<QLabel*>(widget);
     label->setText(value);
     label->adjustSize();  // labels take the size of their text
+    labelTextChanged(label);
   }
 }
 
@@ -222,6 +231,7 @@ void MainWindow::fitOuterSize() {
                        outer.bottom() - inner.bottom());
   if (frame != fittedFrame_) {
     fittedFrame_ = frame;
+    setMinimumSize(kDesignOuterSize.shrunkBy(frame));
     resize(kDesignOuterSize.shrunkBy(frame));
   }
   if (!frame.isNull()) outerSizeFitted_ = true;

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "ui/interface_language.h"
 #include "ui/look.h"
@@ -19,22 +20,63 @@ namespace sorbalem::ui {
 
 namespace {
 
-// A stop box with one "OK", owned by no window, so it blocks every window of
-// the program until it is closed.
+// Ctrl+C copies the text alone, as in the missing-input box: Qt's message box
+// copies only on Windows, and with the caption and the buttons around it.
+class StopBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->matches(QKeySequence::Copy)) {
+      QGuiApplication::clipboard()->setText(text());
+      return;
+    }
+    QMessageBox::keyPressEvent(event);
+  }
+};
+
+// A stop box with one "OK", modal for the whole application, so it blocks
+// every window of the program until it is closed.
 void showStopBox(const QString& objectName, const QString& caption, const QString& text) {
-  QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::NoButton);
+  StopBox box(QMessageBox::Critical, caption, text, QMessageBox::NoButton);
   box.setObjectName(objectName);
+  // QMessageBox::setWindowModality() resets the window flags: first the
+  // modality, then the frame.
+  box.setWindowModality(Qt::ApplicationModal);
   box.setWindowFlags(kDialogFrame);
   // Field texts end up in these messages: never read them as markup.
   box.setTextFormat(Qt::PlainText);
   QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
-  box.setWindowModality(Qt::ApplicationModal);
+  keepInFrontOfOwner(&box);
   box.exec();
 }
 
 }  // namespace
+
+QWidget* boxOwner() {
+  QWidget* active = QApplication::activeWindow();
+  if (active != nullptr && !active->isModal()) return active;
+  // No window of the program is active (the user may be elsewhere): the main
+  // window, the one whose closing ends the program.
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->isVisible() && window->windowType() == Qt::Window &&
+        window->testAttribute(Qt::WA_QuitOnClose))
+      return window;
+  return active;
+}
+
+void keepInFrontOfOwner(QWidget* box) {
+  QWidget* owner = boxOwner();
+  if (owner == nullptr || owner == box) return;
+  // A transient parent, not a parent widget: a child would take the owner's
+  // font and palette. A box that does not place itself opens over its owner.
+  box->winId();
+  owner->winId();
+  box->windowHandle()->setTransientParent(owner->windowHandle());
+}
 
 void showErrorBox(const QString& title, const QString& text) {
   showStopBox(QStringLiteral("ErrorBox"), title, text);
@@ -86,6 +128,7 @@ void MissingInputBox::keyPressEvent(QKeyEvent* event) {
 
 void showMissingInputBox(const QString& title, const QString& text) {
   MissingInputBox box(title, text);
+  keepInFrontOfOwner(&box);
   box.adjustSize();
   const QRect screen = screenForBoxes()->geometry();
   box.move(screen.center() - QPoint(box.width() / 2, box.height() / 2));

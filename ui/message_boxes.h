@@ -12,6 +12,14 @@ class QLabel;
 
 namespace sorbalem::ui {
 
+// The window the boxes belong to: the active window, else the main window
+// (the visible window whose closing ends the program); null when there is none.
+QWidget* boxOwner();
+
+// Makes `box` (a dialog not yet shown) a transient window of boxOwner(): the
+// window manager keeps it in front of its owner and offers no minimise box.
+void keepInFrontOfOwner(QWidget* box);
+
 // An error that left a handler: stop icon, one "OK", captioned with the
 // application's title, modal for the whole application. `text` is final,
 // the closing full stop included (errorBoxText).

@@ -93,7 +93,8 @@ function buildControl(row, index) {
     case 'picture':
       element = document.createElement('img');
       element.src = `drawings/${row.text}`;
-      element.alt = '';
+      element.dataset.alt = row.description;
+      element.alt = tr(row.description);
       element.draggable = false;
       break;
     default:
@@ -405,6 +406,7 @@ function showLanguage() {
   for (const [name, element] of controls)
     if (element.tagName !== 'INPUT' && 'ru' in element.dataset) element.textContent = shown(name, element.dataset.ru);
   for (const element of document.querySelectorAll('#about [data-ru]')) element.textContent = tr(element.dataset.ru);
+  for (const image of document.querySelectorAll('img[data-alt]')) image.alt = tr(image.dataset.alt);
   $('.aboutcaption').textContent = tr(design.about.caption);
   $('#help-button').textContent = tr(helpText);
   for (const button of document.querySelectorAll('.languages button'))

@@ -135,6 +135,7 @@ void row(std::string& out, const Row<Id>& r, const std::string& name) {
   field(out, "darkColour", darkColourValue(r.colour)), out += ',';
   field(out, "tabOrder", r.tabOrder), out += ',';
   field(out, "text", r.text), out += ',';
+  if (r.kind == RowKind::Picture) field(out, "description", drawingDescription(r.text)), out += ',';
   field(out, "handler", handlerName(r.handler));
   out += '}';
 }

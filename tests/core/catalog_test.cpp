@@ -20,13 +20,14 @@ using enum Control;
 
 // Every Russian text a window or a page handler can show.
 std::set<std::string_view> shownTexts() {
-  std::set<std::string_view> texts{mainWindowDesign().caption, aboutDesign().caption,
-                                   shell_texts::kHelpCaption, shell_texts::kHelpMissing};
+  std::set<std::string_view> texts{mainWindowDesign().caption, aboutDesign().caption};
+  texts.insert(std::begin(shell_texts::kAll), std::end(shell_texts::kAll));
   auto add = [&](std::string_view text) {
     if (!text.empty()) texts.insert(text);
   };
+  // A picture's row names its drawing; what it shows is the text.
   auto addRow = [&](const auto& row) {
-    if (row.kind != RowKind::Picture) add(row.text);
+    add(row.kind == RowKind::Picture ? drawingDescription(row.text) : row.text);
   };
   for (const PageRow& page : notebookPages()) {
     add(page.caption);

@@ -1,0 +1,607 @@
+// What desktop users expect of the windows beyond their design: keys, copying,
+// Qt's own texts in the user's language, screen readers, the help viewer's
+// buttons, boxes that stay with their window, and nothing cut off or touching.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolBar>
+#include <QWindow>
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include "core/control_table.h"
+#include "ui/about_box.h"
+#include "ui/control_builder.h"
+#include "ui/desktop.h"
+#include "ui/help_viewer.h"
+#include "ui/look.h"
+#include "ui/main_window.h"
+#include "ui/message_boxes.h"
+#include "ui/qt_translations.h"
+#include "ui/svg_picture.h"
+
+// Qt's private headers, for switching accessibility on as a screen reader would.
+#if SORBALEM_QT_GUI_PRIVATE
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#endif
+
+using namespace sorbalem;
+using namespace sorbalem::ui;
+
+namespace {
+
+const QString kProgramPath = QStringLiteral("/opt/sorbalem/SORBALEM.BIN");
+
+// Runs `action`, hands every modal box it opens to `inspect` while it is open,
+// and closes it. Returns the boxes' object names.
+QStringList withBoxes(const std::function<void()>& action,
+                      const std::function<void(QWidget*)>& inspect = {}) {
+  QStringList seen;
+  QTimer timer;
+  timer.setInterval(10);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (box == nullptr || !box->isVisible()) return;
+    timer.stop();
+    seen << box->objectName();
+    if (inspect) inspect(box);
+    box->close();
+    timer.start();
+  });
+  timer.start();
+  action();
+  timer.stop();
+  return seen;
+}
+
+#if SORBALEM_QT_GUI_PRIVATE
+// Accessibility events as Qt hands them to the platform's bridge.
+struct SeenEvent {
+  QObject* object;
+  QAccessible::Event type;
+};
+QList<SeenEvent>* seenEvents = nullptr;
+void recordEvent(QAccessibleEvent* event) {
+  if (seenEvents != nullptr) seenEvents->append({event->object(), event->type()});
+}
+#endif
+
+// The lowest pixel row with ink of a caption (dark pixels, away from the
+// side borders), rendered at `scale` device pixels per pixel.
+int lowestInkRow(QWidget* widget, qreal scale) {
+  QImage image(widget->size() * scale, QImage::Format_ARGB32);
+  image.setDevicePixelRatio(scale);
+  image.fill(Qt::white);
+  widget->render(&image);
+  int lowest = -1;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = int(3 * scale); x < image.width() - int(3 * scale); ++x)
+      if (qGray(image.pixel(x, y)) < 90) lowest = y;
+  return lowest;
+}
+
+}  // namespace
+
+class DesktopConventionsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<Desktop> desktop_;
+  std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<AboutBox> about_;
+
+  template <typename T>
+  T* find(const QString& name) const {
+    T* widget = window_->findChild<T*>(name);
+    if (widget == nullptr) qFatal("no control %s", qPrintable(name));
+    return widget;
+  }
+  QLineEdit* edit(const QString& name) const { return find<QLineEdit>(name); }
+  QLabel* label(const QString& name) const { return find<QLabel>(name); }
+  QPushButton* button(const QString& name) const { return find<QPushButton>(name); }
+  QTabBar* tabs() const { return window_->notebook()->tabBar(); }
+  void showPage(int index) { window_->notebook()->setCurrentIndex(index); }
+  static QString accessibleName(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+  }
+  static QAccessible::Role accessibleRole(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object)->role();
+  }
+  // The first page's calculation, which writes several result labels.
+  bool calculateInductance() {
+    QTest::keyClicks(edit("Edit1"), "7");
+    QTest::keyClicks(edit("Edit2"), "100");
+    QTest::mouseClick(button("Button1"), Qt::LeftButton);
+    return label("Label6")->text() == QStringLiteral("Величина индуктивности = 5.1594  мкГн");
+  }
+
+ private slots:
+  void init() {
+    desktop_ = std::make_unique<Desktop>(kProgramPath);
+    window_ = std::make_unique<MainWindow>(*desktop_);
+    about_ = std::make_unique<AboutBox>();
+    window_->setAboutBox(about_.get());
+    window_->show();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  }
+
+  void cleanup() {
+    about_.reset();
+    window_.reset();
+    desktop_.reset();
+    QApplication::clipboard()->clear();
+  }
+
+  // --- Keys ---
+
+  // Return and keypad Enter press the focused button, as Space does.
+  void enterPressesFocusedButton_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("boxes");
+    const QStringList missing{"MissingInputBox"};
+    QTest::newRow("calculate, Return") << 0 << "Button1" << int(Qt::Key_Return) << missing;
+    QTest::newRow("calculate, keypad Enter") << 3 << "Button8" << int(Qt::Key_Enter) << missing;
+    QTest::newRow("remember inductance") << 0 << "Button13" << int(Qt::Key_Return) << QStringList{};
+    QTest::newRow("About") << 4 << "Button11" << int(Qt::Key_Enter) << QStringList{"Form2"};
+  }
+  void enterPressesFocusedButton() {
+    QFETCH(int, page);
+    QFETCH(QString, name);
+    QFETCH(int, key);
+    QFETCH(QStringList, boxes);
+    showPage(page);
+    QPushButton* target = button(name);
+    target->setFocus(Qt::TabFocusReason);
+    QSignalSpy clicked(target, &QPushButton::clicked);
+    const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QCOMPARE(withBoxes([&] { QTest::keyClick(target, Qt::Key(key), modifiers); }), boxes);
+    QCOMPARE(clicked.count(), 1);
+  }
+
+  // The notebook has the focus at start, with its focus mark drawn although
+  // no key has been pressed yet.
+  void focusShowsFromStart() {
+    QCOMPARE(QApplication::focusWidget(), tabs());
+    const QImage marked = tabs()->grab().toImage();
+    window_->setAttribute(Qt::WA_KeyboardFocusChange, false);  // as Qt starts a window
+    const QImage unmarked = tabs()->grab().toImage();
+    QVERIFY(marked != unmarked);
+  }
+
+  // The keypad's decimal key types the separator the numbers are read with.
+  // Qt reads the system locale once per process: ctest runs this test again
+  // under a Russian locale, and each run checks the rows of its separator.
+  void keypadDecimalKey_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("keyText");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("comma locale, layout gives a point") << int(Qt::Key_Period) << "."
+                                                        << "7,5";
+    QTest::newRow("comma locale, layout gives a comma") << int(Qt::Key_Comma) << ","
+                                                        << "7,5";
+    QTest::newRow("point locale, layout gives a comma") << int(Qt::Key_Comma) << ","
+                                                        << "7.5";
+    QTest::newRow("point locale, layout gives a point") << int(Qt::Key_Period) << "."
+                                                        << "7.5";
+  }
+  void keypadDecimalKey() {
+    QFETCH(int, key);
+    QFETCH(QString, keyText);
+    QFETCH(QString, typed);
+    const QString separator = QString::fromStdString(desktop_->format().decimalSeparator);
+    QCOMPARE(separator, QLocale::system().decimalPoint());
+    if (separator != typed.mid(1, 1)) QSKIP("for the other locale's run");
+
+    QLineEdit* field = edit("Edit1");
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_7);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::KeypadModifier, keyText);
+    QApplication::sendEvent(field, &press);
+    QTest::keyClick(field, Qt::Key_5);
+    QCOMPARE(field->text(), typed);
+    // Only the keypad's key is changed; the main keyboard types what it shows.
+    field->clear();
+    QTest::keyClicks(field, keyText);
+    QCOMPARE(field->text(), keyText);
+  }
+
+  // --- Copying ---
+
+  // Ctrl+C in a stop box copies exactly the box's text (Qt does this on
+  // Windows only, with the caption and buttons around it).
+  void stopBoxesCopyTheirText_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("fields");  // name, text, name, text…
+    QTest::addColumn<QString>("press");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("error box") << 0 << QStringList{"Edit1", "abc"} << "Button1"
+                               << "'abc' is not a valid floating point value.";
+    QTest::newRow("math error box") << 1 << QStringList{"Edit3", "-10", "Edit4", "20", "Edit5", "30"}
+                                    << "Button6"
+                                    << "sqrt: DOMAIN error";
+  }
+  void stopBoxesCopyTheirText() {
+    QFETCH(int, page);
+    QFETCH(QStringList, fields);
+    QFETCH(QString, press);
+    QFETCH(QString, text);
+    showPage(page);
+    for (qsizetype i = 0; i < fields.size(); i += 2) QTest::keyClicks(edit(fields[i]), fields[i + 1]);
+    QString shown, copied;
+    const QStringList boxes = withBoxes([&] { QTest::mouseClick(button(press), Qt::LeftButton); },
+                                        [&](QWidget* box) {
+                                          shown = static_cast<QMessageBox*>(box)->text();
+                                          QTest::keyClick(box->focusWidget(), Qt::Key_C, Qt::ControlModifier);
+                                          copied = QApplication::clipboard()->text();
+                                        });
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(shown, text);
+    QCOMPARE(copied, text);
+  }
+
+  // Every label of the pages can be selected and copied; it looks exactly as
+  // a plain label and stays out of the Tab chain.
+  void labelsAreCopyable() {
+    for (const PageRow& page : notebookPages()) {
+      for (const ControlRow& row : page.controls) {
+        if (row.kind != RowKind::Label) continue;
+        QLabel* l = label(qText(controlName(row.id)));
+        QVERIFY2(
+            l->textInteractionFlags().testFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard),
+            qPrintable(l->objectName()));
+        QCOMPARE(l->focusPolicy(), Qt::ClickFocus);
+      }
+    }
+    QVERIFY(calculateInductance());
+    QLabel* result = label("Label6");
+    QLabel plain;
+    plain.setFont(result->font());
+    plain.setPalette(result->palette());
+    plain.setTextFormat(Qt::PlainText);
+    plain.setText(result->text());
+    plain.resize(result->size());
+    QCOMPARE(result->grab().toImage().convertToFormat(QImage::Format_RGB32),
+             plain.grab().toImage().convertToFormat(QImage::Format_RGB32));
+
+    // Keyboard: a click gives the label the focus, then select all and copy.
+    QTest::mouseClick(result, Qt::LeftButton, {}, QPoint(2, result->height() / 2));
+    QCOMPARE(QApplication::focusWidget(), result);
+    QTest::keyClick(result, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), result->text());
+    // A word chosen with the mouse (a double click) is what is copied.
+    QApplication::clipboard()->clear();
+    QTest::mouseDClick(result, Qt::LeftButton, {}, QPoint(8, result->height() / 2));
+    QCOMPARE(result->selectedText(), QStringLiteral("Величина"));
+    QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Величина"));
+  }
+
+  // The context menu offers the two Russian actions; "Копировать" with
+  // nothing selected copies the whole text.
+  void labelContextMenu() {
+    QVERIFY(calculateInductance());
+    QLabel* result = label("Label9");
+    QStringList actions;
+    QTimer timer;
+    timer.setInterval(10);
+    connect(&timer, &QTimer::timeout, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (menu == nullptr) return;
+      timer.stop();
+      for (QAction* action : menu->actions()) actions << action->text();
+      menu->actions().first()->trigger();
+      menu->close();
+    });
+    timer.start();
+    emit result->customContextMenuRequested(QPoint(3, 3));
+    QCOMPARE(actions, (QStringList{"Копировать", "Выделить все"}));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Вспомогательная величина LC =515.94"));
+  }
+
+  // --- Qt's own texts ---
+
+  void qtTranslations() {
+    const auto restore = qScopeGuard([] { installQtTranslations(QLocale::c()); });
+    QLineEdit field;
+    QVERIFY(installQtTranslations(QLocale(QLocale::Russian, QLocale::Russia)));
+    std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+    QStringList texts;
+    for (QAction* action : menu->actions())
+      if (!action->isSeparator()) texts << action->text().remove(u'&').section(u'\t', 0, 0);
+    QVERIFY2(texts.contains(QStringLiteral("Копировать")) && texts.contains(QStringLiteral("Вставить")),
+             qPrintable(texts.join(u'|')));
+    QMessageBox box;
+    QCOMPARE(box.addButton(QMessageBox::Cancel)->text().remove(u'&'), QStringLiteral("Отмена"));
+
+    // Back to no translation: Qt's English.
+    QVERIFY(!installQtTranslations(QLocale::c()));
+    menu.reset(field.createStandardContextMenu());
+    QCOMPARE(menu->actions().first()->text().section(u'\t', 0, 0), QStringLiteral("&Undo"));
+  }
+
+  // --- Screen readers ---
+
+  // Each field is named by the label beside it. The pairing follows from the
+  // tables' geometry; this table is what it must come to.
+  void fieldNames() {
+    const QList<std::pair<const char*, const char*>> expected = {
+        {"Edit1", "Введите необходимую частоту, МГц"},
+        {"Edit2", "Введите величину емкости, пф"},
+        {"Edit24", ""},  // Label50 stays empty until a calculation writes it
+        {"Edit25", "Индуктивность ,  мкГн"},
+        {"Edit3", "Величина индуктивности,  мкГн"},
+        {"Edit4", "Диаметр катушки, мм"},
+        {"Edit5", "Длина намотки,  мм"},
+        {"Edit6", "Введите индуктивность, мкГн"},
+        {"Edit7", "Диаметр каркаса катушки, мм"},
+        {"Edit8", "Размер между щечками,  мм"},
+        {"Edit9", "Примерная толщина намотки, мм"},
+        {"Edit10", "Индуктивность  (с учетом сердечника), мкГн"},
+        {"Edit11", "Внешний диаметр кольца, мм"},
+        {"Edit12", "Внутренний диаметр кольца,  мм"},
+        {"Edit13", "Толщина кольца,  мм"},
+        {"Edit14", "Магнитная проницаемость"},
+        {"Edit15", "Число витков на катушке,  штук"},
+        {"Edit16", "Внешний диаметр кольца,  мм"},
+        {"Edit17", "Внутренний диаметр кольца,  мм"},
+        {"Edit18", "Толщина кольца,  мм"},
+        {"Edit19", "Магнитная прницаемость"},
+        {"Edit20",
+         "Min емкость КПЕ \u0421"
+         "1, пф"},
+        {"Edit21",
+         "Max емкость КПЕ \u0421"
+         "1, пф"},
+        {"Edit22",
+         "Емкость конденсатора \u0421"
+         "2,  пф"},
+        {"Edit23",
+         "Емкосто конденсатора \u0421"
+         "3,  пф"},
+    };
+    QCOMPARE(expected.size(), window_->findChildren<QLineEdit*>().size());
+    for (const auto& [name, text] : expected) {
+      QLineEdit* field = edit(QString::fromUtf8(name));
+      QCOMPARE(accessibleName(field), QString::fromUtf8(text));
+      QCOMPARE(accessibleRole(field), QAccessible::EditableText);
+      // The label is also reported as the field's label ("labelled by").
+      const auto labels = QAccessible::queryAccessibleInterface(field)->relations(QAccessible::Label);
+      QCOMPARE(labels.size(), 1);
+      QCOMPARE(labels.first().first->text(QAccessible::Name).trimmed(), QString::fromUtf8(text));
+    }
+
+    // A label written by a calculation renames its field.
+    QTest::keyClicks(edit("Edit1"), "7");
+    QTest::keyClicks(edit("Edit24"), "x");
+    withBoxes([&] { QTest::mouseClick(button("Button1"), Qt::LeftButton); });
+    QCOMPARE(accessibleName(edit("Edit24")), QStringLiteral("Индуктивность катушки, мкГн"));
+  }
+
+  // Buttons speak their captions, drawings what they show.
+  void buttonAndPictureNames() {
+    QList<QWidget*> windows{window_.get(), about_.get()};
+    int buttons = 0;
+    for (QWidget* w : windows) {
+      for (QPushButton* b : w->findChildren<QPushButton*>()) {
+        QCOMPARE(accessibleName(b), b->text());
+        QCOMPARE(accessibleRole(b), QAccessible::Button);
+        ++buttons;
+      }
+    }
+    QCOMPARE(buttons, 14);
+    const QList<std::pair<QWidget*, QString>> pictures = {
+        {window_->findChild<SvgPicture*>("Image1"), "Схема параллельного колебательного контура"},
+        {window_->findChild<SvgPicture*>("Image2"), "Однослойная катушка: диаметр D, длина намотки l"},
+        {window_->findChild<SvgPicture*>("Image3"),
+         "Многослойная катушка между щечками: диаметр каркаса D, толщина намотки t, расстояние между щечками "
+         "b"},
+        {window_->findChild<SvgPicture*>("Image4"),
+         "Сечение кольцевого сердечника: внешний диаметр D, внутренний диаметр d, толщина b"},
+        {window_->findChild<SvgPicture*>("Image5"),
+         "Сечение кольцевого сердечника: внешний диаметр D, внутренний диаметр d, толщина b"},
+        {window_->findChild<SvgPicture*>("Image6"),
+         "Конденсаторы настройки: C1 параллельно C2, последовательно с ними C3, вместе C0"},
+        {about_->findChild<SvgPicture*>("Image1"), "Эмблема программы: античная голова с орбитой"},
+    };
+    for (const auto& [picture, description] : pictures) {
+      QVERIFY(picture != nullptr);
+      QCOMPARE(accessibleName(picture), description);
+      QCOMPARE(accessibleRole(picture), QAccessible::Graphic);
+    }
+  }
+
+  // A result label tells the screen reader when a calculation changes it:
+  // NameChanged, which the AT-SPI bridge forwards as a change of the
+  // accessible name (a label has no value to change). QLabel sends it as long
+  // as no fixed accessible name hides the text.
+  void resultLabelsAnnounceChanges() {
+#if !SORBALEM_QT_GUI_PRIVATE
+    QSKIP("needs Qt's private headers (qt6-base-private-dev)");
+#else
+    // Events reach the handler only while a screen reader listens: pretend
+    // one does, as Qt's own accessibility tests do.
+    QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform != nullptr);
+    QList<SeenEvent> events;
+    seenEvents = &events;
+    QAccessible::installUpdateHandler(recordEvent);
+    platform->setActive(true);
+    const auto restore = qScopeGuard([platform] {
+      platform->setActive(false);
+      QAccessible::installUpdateHandler(nullptr);
+      seenEvents = nullptr;
+    });
+    QVERIFY(calculateInductance());
+    for (const char* name : {"Label5", "Label6", "Label7", "Label9"}) {
+      QLabel* changed = label(name);
+      const bool announced = std::any_of(events.begin(), events.end(), [&](const SeenEvent& e) {
+        return e.object == changed && e.type == QAccessible::NameChanged;
+      });
+      QVERIFY2(announced, name);
+      QCOMPARE(accessibleName(changed), changed->text());
+      QCOMPARE(accessibleRole(changed), QAccessible::StaticText);
+    }
+#endif
+  }
+
+  // --- Help viewer ---
+
+  void helpViewer() {
+    HelpViewer& viewer = desktop_->help().viewer();
+    viewer.showContext(desktop_->help().helpFile(), 1);
+    auto* browser = viewer.findChild<QTextBrowser*>();
+    auto* back = viewer.findChild<QAction*>("HelpBack");
+    auto* forward = viewer.findChild<QAction*>("HelpForward");
+    auto* close = viewer.findChild<QAction*>("HelpClose");
+    QVERIFY(browser && back && forward && close);
+    QCOMPARE(viewer.findChild<QToolBar*>()->actions(), (QList<QAction*>{back, forward, close}));
+    QCOMPARE(back->text(), QStringLiteral("Назад"));
+    QCOMPARE(forward->text(), QStringLiteral("Вперед"));
+    QCOMPARE(close->text(), QStringLiteral("Закрыть"));
+    QCOMPARE(viewer.windowTitle(), QStringLiteral("Справка — Индуктивность"));
+    QVERIFY(!back->isEnabled());
+    QVERIFY(!forward->isEnabled());
+
+    // Click the link to the second topic, as the user would.
+    QTextCursor link;
+    for (QTextBlock block = browser->document()->begin(); block.isValid() && link.isNull();
+         block = block.next())
+      for (auto it = block.begin(); !it.atEnd(); ++it)
+        if (it.fragment().charFormat().anchorHref() == QLatin1String("context-2.html")) {
+          link = QTextCursor(browser->document());
+          link.setPosition(it.fragment().position() + 1);
+          break;
+        }
+    QVERIFY(!link.isNull());
+    browser->ensureCursorVisible();
+    browser->setTextCursor(link);
+    browser->ensureCursorVisible();
+    QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, browser->cursorRect(link).center());
+    QCOMPARE(viewer.currentSource(), QStringLiteral("qrc:/help/context-2.html"));
+    QCOMPARE(viewer.windowTitle(), QStringLiteral("Справка — Катушка 1"));
+    QVERIFY(back->isEnabled());
+    QVERIFY(!forward->isEnabled());
+
+    back->trigger();
+    QCOMPARE(viewer.currentSource(), QStringLiteral("qrc:/help/context-1.html"));
+    QCOMPARE(viewer.windowTitle(), QStringLiteral("Справка — Индуктивность"));
+    QVERIFY(!back->isEnabled());
+    QVERIFY(forward->isEnabled());
+    forward->trigger();
+    QCOMPARE(viewer.currentSource(), QStringLiteral("qrc:/help/context-2.html"));
+
+    viewer.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&viewer));
+    QTest::keyClick(browser, Qt::Key_Escape);
+    QVERIFY(!viewer.isVisible());
+    QVERIFY(window_->isVisible());
+  }
+
+  // --- Boxes stay with the main window ---
+
+  void boxesAreDialogsOfTheMainWindow_data() {
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("press");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("error") << QStringList{"Edit1", "abc"} << 0 << "Button1"
+                           << "ErrorBox";
+    QTest::newRow("missing input") << QStringList{} << 0 << "Button1"
+                                   << "MissingInputBox";
+    QTest::newRow("math error") << QStringList{"Edit3", "-10", "Edit4", "20", "Edit5", "30"} << 1 << "Button6"
+                                << "MathErrorBox";
+    QTest::newRow("About") << QStringList{} << 2 << "Button11"
+                           << "Form2";
+  }
+  void boxesAreDialogsOfTheMainWindow() {
+    QFETCH(QStringList, fields);
+    QFETCH(int, page);
+    QFETCH(QString, press);
+    QFETCH(QString, box);
+    showPage(page);
+    for (qsizetype i = 0; i < fields.size(); i += 2) QTest::keyClicks(edit(fields[i]), fields[i + 1]);
+    Qt::WindowFlags flags;
+    QWindow* transientParent = nullptr;
+    Qt::WindowModality modality = Qt::NonModal;
+    const QStringList boxes = withBoxes([&] { QTest::mouseClick(button(press), Qt::LeftButton); },
+                                        [&](QWidget* shown) {
+                                          flags = shown->windowFlags();
+                                          transientParent = shown->windowHandle()->transientParent();
+                                          modality = shown->windowHandle()->modality();
+                                        });
+    QCOMPARE(boxes, QStringList{box});
+    QCOMPARE(flags, kDialogFrame);
+    QVERIFY(!flags.testAnyFlags(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    QCOMPARE(transientParent, window_->windowHandle());
+    QCOMPARE(modality, Qt::ApplicationModal);
+  }
+
+  // --- Nothing cut off or touching ---
+
+  void minimumSizeIsTheDesign() {
+    const QSize design(mainWindowDesign().outerWidth, mainWindowDesign().outerHeight);  // frame included
+    window_->resize(300, 200);
+    QCOMPARE(window_->frameGeometry().size(), design);
+    window_->resize(700, 500);
+    QCOMPARE(window_->size(), QSize(700, 500));  // larger is allowed
+  }
+
+  // The window's own buttons keep a few pixels from every control of the pages.
+  void windowButtonsKeepAGap() {
+    constexpr int kGap = 3;
+    for (int page = 0; page < window_->notebook()->count(); ++page) {
+      showPage(page);
+      for (const ControlRow& row : notebookPages()[page].controls) {
+        QWidget* control = find<QWidget>(qText(controlName(row.id)));
+        const QRect place(control->mapTo(window_.get(), QPoint(0, 0)), control->size());
+        for (const char* name : {"Button5", "Button11"}) {
+          const QRect around = button(name)->geometry().marginsAdded(QMargins(kGap, kGap, kGap, kGap));
+          QVERIFY2(!place.intersects(around), qPrintable(control->objectName() + " near " + name));
+        }
+      }
+    }
+  }
+
+  // The low buttons' captions stay clear of the bottom edge at any scale.
+  void lowButtonCaptionsFit_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qreal>("scale");
+    for (const QString name : {"Button3", "Button4"})
+      for (qreal scale : {1.0, 1.5, 2.0})
+        QTest::newRow(qPrintable(name + QStringLiteral(" at %1").arg(scale))) << name << scale;
+  }
+  void lowButtonCaptionsFit() {
+    QFETCH(QString, name);
+    QFETCH(qreal, scale);
+    QPushButton* low = button(name);
+    QCOMPARE(low->height(), 17);
+    const int lowest = lowestInkRow(low, scale);
+    QVERIFY(lowest > 0);
+    // The frame's last row and one more stay free of the caption.
+    QVERIFY2(lowest < low->height() * scale - 2 * scale, qPrintable(QString::number(lowest)));
+  }
+};
+
+QTEST_MAIN(DesktopConventionsTest)
+#include "desktop_conventions_test.moc"
