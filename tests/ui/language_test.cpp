@@ -2,6 +2,7 @@
 // results with their numbers, the number rules' messages untranslated, help
 // in the language, and no label running into another control.
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -191,6 +192,17 @@ class LanguageTest : public QObject {
     setInterfaceLanguage(Language::Russian);
     QCOMPARE(english, QStringLiteral(":/help/en/context-4.html"));
     QCOMPARE(HelpViewer::topicResource(file, 4), QStringLiteral(":/help/context-4.html"));
+
+    // The viewer itself speaks the language: its caption and its buttons.
+    setInterfaceLanguage(Language::English);
+    HelpViewer viewer;
+    viewer.showContext(file, 1);
+    QStringList buttons;
+    for (const QAction* action : viewer.findChildren<QAction*>()) buttons << action->text();
+    setInterfaceLanguage(Language::Russian);
+    QCOMPARE(viewer.windowTitle(), QStringLiteral("Help — Inductance"));
+    for (const char* button : {"Back", "Forward", "Close"}) QVERIFY2(buttons.contains(button), button);
+    viewer.close();
   }
 };
 
