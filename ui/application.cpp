@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "core/event_runner.h"
-#include "ui/about_box.h"
 #include "ui/desktop.h"
 #include "ui/main_window.h"
 #include "ui/message_boxes.h"
@@ -33,8 +32,6 @@ int runApplication(int& argc, char** argv, const std::function<void()>& whenIdle
     Desktop desktop(programPath(argv[0]));
 
     MainWindow mainWindow(desktop);
-    AboutBox aboutBox;
-    mainWindow.setAboutBox(&aboutBox);
 
     // Closing the main window ends the program, even with the help viewer open.
     QObject::connect(&mainWindow, &MainWindow::closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
