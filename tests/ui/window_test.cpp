@@ -225,6 +225,18 @@ class WindowTest : public QObject {
     QCOMPARE(pictureIndex, 6);
   }
 
+  // The program's icon is drawn from its SVG, at any size asked for.
+  void windowIcon() {
+    for (const int side : {16, 48}) {
+      const QImage icon = QApplication::windowIcon().pixmap(QSize(side, side)).toImage();
+      QCOMPARE(icon.size(), QSize(side, side));
+      int opaque = 0;
+      for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) opaque += qAlpha(icon.pixel(x, y)) == 255 ? 1 : 0;
+      QVERIFY2(opaque > side * side / 4, qPrintable(QString::number(opaque)));
+    }
+  }
+
   // Tab walks the page in front in its design order, then the window's two
   // buttons, then the tab strip, and round again.
   void tabOrder_data() {
