@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <cstdio>
 #include <exception>
-#include <iostream>
 #include <optional>
 
 #include "core/event_runner.h"
@@ -44,7 +44,7 @@ int runApplication(int& argc, char** argv, const std::function<void()>& whenIdle
     // there is an application to show it, the terminal otherwise.
     const std::string message = messageOf(std::current_exception());
     if (qApp == nullptr)
-      std::cerr << message << '\n';
+      std::fprintf(stderr, "%s\n", message.c_str());  // <iostream> would cost every start
     else
       showErrorBox(applicationTitle(programPath(argv[0])), QString::fromStdString(errorBoxText(message)));
   }
