@@ -262,6 +262,7 @@ void MainWindow::run(Handler handler) {
 }
 
 std::string MainWindow::text(Control control) const {
+  if (!hasText(control)) throw std::logic_error(controlName(control) + " has no text");
   if (!isBuilt(control)) return texts_[textIndex(control)];
   const QWidget* widget = widgets_[static_cast<int>(control)];
   if (isEdit(control)) return static_cast<const QLineEdit*>(widget)->text().toStdString();
@@ -269,6 +270,7 @@ std::string MainWindow::text(Control control) const {
 }
 
 void MainWindow::setText(Control control, const std::string& text) {
+  if (!hasText(control)) throw std::logic_error(controlName(control) + " has no text");
   const QString value = QString::fromStdString(text);
   if (!isBuilt(control)) {
     // Kept as the widget would keep it; a field's change runs its handler,
