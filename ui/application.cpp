@@ -4,12 +4,11 @@
 #include <QCommandLineParser>
 #include <QLocale>
 #include <QTimer>
+#include <cstdio>
 #include <exception>
-#include <iostream>
 #include <optional>
 
 #include "core/event_runner.h"
-#include "ui/about_box.h"
 #include "ui/control_builder.h"
 #include "ui/desktop.h"
 #include "ui/interface_language.h"
@@ -49,7 +48,7 @@ CommandLine readCommandLine() {
   if (!parser.isSet(lang)) return {};
   const std::string code = parser.value(lang).toStdString();
   const std::optional<Language> language = languageFromCode(code);
-  if (!language) std::cerr << "sorbalem: unknown language '" << code << "' (ru or en)\n";
+  if (!language) std::fprintf(stderr, "sorbalem: unknown language '%s' (ru or en)\n", code.c_str());
   return {language.has_value(), language};
 }
 
@@ -69,8 +68,6 @@ int runApplication(int& argc, char** argv, const std::function<void()>& whenIdle
     Desktop desktop(programPath(argv[0]));
 
     MainWindow mainWindow(desktop);
-    AboutBox aboutBox;
-    mainWindow.setAboutBox(&aboutBox);
 
     // Closing the main window ends the program, even with the help viewer open.
     QObject::connect(&mainWindow, &MainWindow::closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
@@ -83,7 +80,7 @@ int runApplication(int& argc, char** argv, const std::function<void()>& whenIdle
     // there is an application to show it, the terminal otherwise.
     const std::string message = messageOf(std::current_exception());
     if (qApp == nullptr)
-      std::cerr << message << '\n';
+      std::fprintf(stderr, "%s\n", message.c_str());  // <iostream> would cost every start
     else
       showErrorBox(applicationTitle(programPath(argv[0])), QString::fromStdString(errorBoxText(message)));
   }

@@ -4,8 +4,8 @@
 
 namespace sorbalem::ui {
 
-// The whole program: the application, its help file, the main window and the
-// hidden About box, then the event loop until the main window closes. Errors
+// The whole program: the application, its help file and the main window, then
+// the event loop until the main window closes. Errors
 // that escape start-up or the loop are shown in the error box. Returns the
 // exit code, which is always 0.
 //

@@ -3,7 +3,11 @@
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QIconEngine>
 #include <QLocale>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <memory>
 
 #include "ui/control_builder.h"
 #include "ui/look.h"
@@ -26,10 +30,29 @@ bool LocaleSettings::eventFilter(QObject* watched, QEvent* event) {
 }
 
 namespace {
+
+// The program's icon, drawn from its SVG at whatever size is asked for, and
+// only when it is: a QIcon of an SVG file would load Qt's SVG icon plugin at
+// start-up, while the drawings' own renderer is already there.
+class SvgIconEngine : public QIconEngine {
+ public:
+  explicit SvgIconEngine(const QString& resource) : resource_(resource) {}
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+    if (!renderer_) renderer_ = std::make_unique<QSvgRenderer>(resource_);
+    renderer_->render(painter, rect);
+  }
+  QIconEngine* clone() const override { return new SvgIconEngine(resource_); }
+
+ private:
+  QString resource_;
+  std::unique_ptr<QSvgRenderer> renderer_;
+};
+
 // The font substitution must be in place before the first window is built.
 QString prepared(const QString& programPath) {
   substituteDesignFont();
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/sorbalem.svg")));
+  QApplication::setWindowIcon(QIcon(new SvgIconEngine(QStringLiteral(":/icons/sorbalem.svg"))));
   return programPath;
 }
 }  // namespace

@@ -8,6 +8,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
+#include <functional>
+#include <span>
 #include <stdexcept>
 
 #include "core/control_table.h"
@@ -40,32 +42,51 @@ class CompactTabStyle : public QProxyStyle {
   }
 };
 
+// A notebook page that has its controls made when it is first shown: in its
+// own show event, so they are there before the notebook moves the focus on.
+class Page : public QWidget {
+ public:
+  explicit Page(std::function<void()> build) : build_(std::move(build)) {}
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    build_();
+    QWidget::showEvent(event);
+  }
+
+ private:
+  std::function<void()> build_;
+};
+
 }  // namespace
 
 MainWindow::MainWindow(Desktop& desktop) : desktop_(desktop), runner_(desktop.boxes()) {
   setObjectName(QStringLiteral("Form1"));
   setFont(designFont(kDesign.fontHeight));
+  if (notebookPages().size() != kPageCount) throw std::logic_error("the window expects six pages");
+
+  pageOf_.fill(-1);
+  for (int page = 0; page < kPageCount; ++page) {
+    for (const ControlRow& row : notebookPages()[page].controls) {
+      pageOf_[static_cast<int>(row.id)] = static_cast<signed char>(page);
+      if (hasText(row.id)) texts_[textIndex(row.id)] = isEdit(row.id) ? std::string() : std::string(row.text);
+    }
+  }
 
   buildNotebook();
-  QList<Focusable> buttons;
   for (const ControlRow& row : windowButtons()) {
     QWidget* button = buildControl(row, nameOf(row.id), this);
     button->raise();  // over the notebook's upper right corner
     widgets_[static_cast<int>(row.id)] = button;
-    buttons.append({row.tabOrder, button});
+    connectRow(row);
   }
-  QWidget* previous = notebook_;
-  for (QWidget* button : inTabOrder(buttons)) {
-    setTabOrder(previous, button);
-    previous = button;
-  }
-
   for (int i = 0; i < static_cast<int>(widgets_.size()); ++i) {
-    if (widgets_[i] == nullptr)
+    if (widgets_[i] == nullptr && pageOf_[i] < 0)
       throw std::logic_error("the window has no control " + controlName(static_cast<Control>(i)));
   }
+
   pages_ = std::make_unique<Pages>(PageContext{*this, desktop_.boxes(), desktop_.format()});
-  connectControls();
+  buildPage(0);
 
   setWindowTitle(uiText(kDesign.caption));
   pages_->setStartTexts();
@@ -97,68 +118,148 @@ void MainWindow::buildNotebook() {
   tabs->setStyle(compact);
   setHelpContext(notebook_, kDesign.helpContext);
 
-  QWidget* previous = notebook_;
-  for (const PageRow& row : notebookPages()) {
-    // The page's controls sit on a sheet that placePages() may move down a
-    // little; their positions on it are the design's page coordinates.
-    auto* page = new QWidget;
+  for (int index = 0; index < kPageCount; ++index) {
+    const PageRow& row = notebookPages()[index];
+    auto* page = new Page([this, index] { buildPage(index); });
     setHelpContext(page, row.helpContext);
-    auto* sheet = new QWidget(page);
-    sheet->resize(kNotebookPlace.size());  // more than a page: the page clips it
-    sheets_.append(sheet);
+    pageWidgets_[index] = page;
     notebook_->addTab(page, uiText(row.caption));
-    QList<Focusable> focusable;
-    for (const ControlRow& control : row.controls) {
-      QWidget* widget = buildControl(control, nameOf(control.id), sheet);
-      widgets_[static_cast<int>(control.id)] = widget;
-      if (control.tabOrder != kNoTab) focusable.append({control.tabOrder, widget});
-    }
-    adoptDesktopConventions(row.controls, sheet);
-    for (QWidget* control : inTabOrder(focusable)) {
-      setTabOrder(previous, control);
-      previous = control;
-    }
   }
   notebook_->setCurrentIndex(0);
+}
+
+void MainWindow::buildPage(int page) {
+  if (sheets_[page] != nullptr) return;
+  // The page's controls sit on a sheet that placePages() may move down a
+  // little; their positions on it are the design's page coordinates.
+  auto* sheet = new QWidget(pageWidgets_[page]);
+  sheet->resize(kNotebookPlace.size());  // more than a page: the page clips it
+  sheet->move(0, sheetShift_);
+  const std::span<const ControlRow> rows = notebookPages()[page].controls;
+  for (const ControlRow& row : rows) {
+    QWidget* widget = buildControl(row, nameOf(row.id), sheet);
+    widgets_[static_cast<int>(row.id)] = widget;
+    if (!hasText(row.id)) continue;
+    // What the page holds by now, as the user reads it.
+    const std::string& kept = texts_[textIndex(row.id)];
+    if (isEdit(row.id) && !kept.empty()) {
+      auto* field = static_cast<QLineEdit*>(widget);
+      field->setText(uiText(row.id, kept));
+      field->setCursorPosition(0);
+    } else if (!isEdit(row.id) && kept != row.text) {
+      auto* label = static_cast<QLabel*>(widget);
+      label->setText(uiText(row.id, kept));
+      label->adjustSize();  // a label is sized to its text
+    }
+  }
+  adoptDesktopConventions(rows, sheet);
+  sheets_[page] = sheet;
+  // Only now do changes count: the handlers saw these texts when they were written.
+  for (const ControlRow& row : rows) {
+    connectRow(row);
+    if (hasText(row.id)) std::string().swap(texts_[textIndex(row.id)]);
+  }
+  orderTabs();
+  sheet->show();
+}
+
+// Tab walks the tab strip, the front page's controls in their design order,
+// then the window's own buttons. The pages' controls follow each other in page
+// order; those of the pages behind are hidden and Tab passes them by.
+void MainWindow::orderTabs() {
+  QWidget* previous = notebook_->tabBar();
+  const auto chain = [&previous](const QList<Focusable>& focusable) {
+    for (QWidget* control : inTabOrder(focusable)) {
+      QWidget::setTabOrder(previous, control);
+      previous = control;
+    }
+  };
+  for (int page = 0; page < kPageCount; ++page) {
+    if (sheets_[page] == nullptr) continue;
+    QList<Focusable> focusable;
+    for (const ControlRow& row : notebookPages()[page].controls)
+      if (row.tabOrder != kNoTab) focusable.append({row.tabOrder, widgets_[static_cast<int>(row.id)]});
+    chain(focusable);
+  }
+  QList<Focusable> buttons;
+  for (const ControlRow& row : windowButtons())
+    buttons.append({row.tabOrder, widgets_[static_cast<int>(row.id)]});
+  chain(buttons);
+}
+
+QWidget* MainWindow::widget(Control control) {
+  if (const int page = pageOf_[static_cast<int>(control)]; page >= 0) buildPage(page);
+  return widgets_[static_cast<int>(control)];
+}
+
+bool MainWindow::isBuilt(Control control) const {
+  const int page = pageOf_[static_cast<int>(control)];
+  return page < 0 || sheets_[page] != nullptr;
+}
+
+AboutBox& MainWindow::aboutBox() {
+  if (!about_) about_ = std::make_unique<AboutBox>();
+  return *about_;
 }
 
 // The design drew the tabs in two rows of three; Qt draws them in one, so the
 // pages begin higher than designed, and the controls at a page's upper right
 // would slip under the window's own buttons. Move every page's sheet down just
 // far enough to clear them by a few pixels, and let the notebook grow by as
-// much at the bottom so the lowest controls stay whole. Runs once, when the notebook has first
-// been laid out, because how high the tabs are depends on the style.
+// much at the bottom so the lowest controls stay whole. Runs once, when the
+// notebook has first been laid out, because how high the tabs are depends on
+// the style; pages made later are measured from their rows and texts, as they
+// would stand.
 void MainWindow::placePages() {
+  QRect corner;  // the buttons' bounding box
+  for (const ControlRow& row : windowButtons()) corner |= widgets_[static_cast<int>(row.id)]->geometry();
   int shift = 0;
-  for (const QWidget* sheet : sheets_) {
-    for (QWidget* control : sheet->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-      const QRect place(control->mapTo(this, QPoint(0, 0)), control->size());
-      for (const ControlRow& row : windowButtons()) {
-        const QRect button =
-            widget(row.id)->geometry().marginsAdded(QMargins(kButtonGap, 0, kButtonGap, kButtonGap));
-        if (place.intersects(button)) shift = std::max(shift, button.bottom() + 1 - place.top());
-      }
-    }
-  }
-  notebook_->resize(kNotebookPlace.width(), kNotebookPlace.height() + shift);
-  for (QWidget* sheet : sheets_) sheet->move(0, shift);
-}
-
-void MainWindow::connectControls() {
-  auto connectRow = [this](const ControlRow& row) {
-    if (row.handler == Handler::None) return;
-    if (isButton(row.id)) {
-      connect(static_cast<QPushButton*>(widget(row.id)), &QPushButton::clicked, this,
-              [this, h = row.handler] { run(h); });
-    } else if (isEdit(row.id)) {
-      // Every change of the text counts, typed, deleted, pasted or written.
-      connect(static_cast<QLineEdit*>(widget(row.id)), &QLineEdit::textChanged, this,
-              [this, h = row.handler] { run(h); });
+  const auto clear = [&](const QRect& place) {
+    for (const ControlRow& row : windowButtons()) {
+      const QRect button = widgets_[static_cast<int>(row.id)]->geometry().marginsAdded(
+          QMargins(kButtonGap, 0, kButtonGap, kButtonGap));
+      if (place.intersects(button)) shift = std::max(shift, button.bottom() + 1 - place.top());
     }
   };
-  for (const PageRow& page : notebookPages())
-    for (const ControlRow& row : page.controls) connectRow(row);
-  for (const ControlRow& row : windowButtons()) connectRow(row);
+  // Every page lies where the front one does.
+  const QPoint pageOrigin = notebook_->currentWidget()->mapTo(this, QPoint(0, 0));
+  for (int page = 0; page < kPageCount; ++page) {
+    for (const ControlRow& row : notebookPages()[page].controls) {
+      if (sheets_[page] != nullptr) {
+        const QWidget* control = widgets_[static_cast<int>(row.id)];
+        clear(QRect(control->mapTo(this, QPoint(0, 0)), control->size()));
+        continue;
+      }
+      QRect place(pageOrigin + QPoint(row.left, row.top), QSize(row.width, row.height));
+      if (row.kind == RowKind::Label) {
+        // A label grows right and down from its place to fit its text; only
+        // one that starts above and left of the buttons' far corner can reach
+        // them, and only such a one is measured, on a label made for the purpose.
+        if (place.top() > corner.bottom() || place.left() > corner.right()) continue;
+        ControlRow measured = row;
+        measured.text = texts_[textIndex(row.id)];
+        const std::unique_ptr<QWidget> probe(buildControl(measured, QString(), pageWidgets_[page]));
+        place.setSize(probe->size());
+      }
+      clear(place);
+    }
+  }
+  sheetShift_ = shift;
+  notebook_->resize(kNotebookPlace.width(), kNotebookPlace.height() + shift);
+  for (QWidget* sheet : sheets_)
+    if (sheet != nullptr) sheet->move(0, shift);
+}
+
+void MainWindow::connectRow(const ControlRow& row) {
+  if (row.handler == Handler::None) return;
+  if (isButton(row.id)) {
+    connect(static_cast<QPushButton*>(widget(row.id)), &QPushButton::clicked, this,
+            [this, h = row.handler] { run(h); });
+  } else if (isEdit(row.id)) {
+    // Every change of the text counts, typed, deleted, pasted or written.
+    connect(static_cast<QLineEdit*>(widget(row.id)), &QLineEdit::textChanged, this,
+            [this, h = row.handler] { run(h); });
+  }
 }
 
 void MainWindow::run(Handler handler) {
@@ -167,21 +268,32 @@ void MainWindow::run(Handler handler) {
     switch (handler) {
       case Handler::Button2Click:
       case Handler::Button5Click: close(); break;
-      case Handler::Button11Click:
-        if (about_ != nullptr) about_->showModal();
-        break;
+      case Handler::Button11Click: aboutBox().showModal(); break;
       default: break;
     }
   });
 }
 
 std::string MainWindow::text(Control control) const {
+  if (!hasText(control)) throw std::logic_error(controlName(control) + " has no text");
+  if (!isBuilt(control)) return texts_[textIndex(control)];
   const QWidget* widget = widgets_[static_cast<int>(control)];
   if (isEdit(control)) return static_cast<const QLineEdit*>(widget)->text().toStdString();
   return static_cast<const QLabel*>(widget)->text().toStdString();
 }
 
 void MainWindow::setText(Control control, const std::string& text) {
+  if (!hasText(control)) throw std::logic_error(controlName(control) + " has no text");
+    if (!isBuilt(control)) {
+    // Kept as the widget would keep it; a field's change runs its handler,
+    // as the field's own signal would.
+    std::string& kept = texts_[textIndex(control)];
+    if (kept == text) return;
+    kept = text;
+    if (const Handler handler = rowOf(control).handler; isEdit(control) && handler != Handler::None)
+      run(handler);
+    return;
+  }
   QWidget* widget = widgets_[static_cast<int>(control)];
   const QString value = uiText(control, text);
   if (isEdit(control)) {

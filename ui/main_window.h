@@ -3,10 +3,16 @@
 // The main window: a notebook of six calculator pages, an exit button and an
 // About button. It shows the pages' texts in its widgets and sends clicks and
 // text changes to the page handlers.
+//
+// Only the first page's controls are made with the window. Another page's are
+// made when the page is first shown or one of its widgets is asked for; until
+// then the window keeps that page's texts itself, so reading and writing them
+// works the same at any time.
 
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <string>
 
 #include "core/controls.h"
 #include "core/event_runner.h"
@@ -26,15 +32,16 @@ class MainWindow : public QWidget, public TextPort {
   explicit MainWindow(Desktop& desktop);
   ~MainWindow() override;
 
-  // The About button shows this box; the window does not own it.
-  void setAboutBox(AboutBox* about) { about_ = about; }
-
   std::string text(Control control) const override;
   void setText(Control control, const std::string& text) override;
 
   Pages& pages() { return *pages_; }
   QTabWidget* notebook() const { return notebook_; }
-  QWidget* widget(Control control) const { return widgets_[static_cast<int>(control)]; }
+  // The control's widget; makes its page's controls if they are not made yet.
+  QWidget* widget(Control control);
+  bool pageBuilt(int page) const { return sheets_[page] != nullptr; }
+  // The About button shows it; made on first use.
+  AboutBox& aboutBox();
 
  signals:
   // The window has been closed: the program ends.
@@ -45,20 +52,31 @@ class MainWindow : public QWidget, public TextPort {
   bool event(QEvent* event) override;
 
  private:
+  static constexpr int kPageCount = 6;
+
   void buildNotebook();
-  void connectControls();
+  void buildPage(int page);
+  void orderTabs();
+  void connectRow(const ControlRow& row);
   void run(Handler handler);
   void placePages();
   void fitOuterSize();
+  bool isBuilt(Control control) const;
 
   Desktop& desktop_;
   EventRunner runner_;
   QTabWidget* notebook_ = nullptr;
-  QList<QWidget*> sheets_;
+  // Per page: the notebook's page, and the sheet with its controls once made.
+  std::array<QWidget*, kPageCount> pageWidgets_{};
+  std::array<QWidget*, kPageCount> sheets_{};
   std::array<QWidget*, static_cast<int>(Control::Notebook) + 1> widgets_{};
+  std::array<signed char, static_cast<int>(Control::Notebook) + 1> pageOf_{};
+  // The texts of the fields and labels whose page is not made yet.
+  std::array<std::string, kTextControlCount> texts_;
   std::unique_ptr<Pages> pages_;
-  AboutBox* about_ = nullptr;
+  std::unique_ptr<AboutBox> about_;
   QMargins fittedFrame_;
+  int sheetShift_ = 0;
   bool outerSizeFitted_ = false;
   bool pagesPlaced_ = false;
 };

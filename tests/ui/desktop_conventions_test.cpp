@@ -105,11 +105,12 @@ class DesktopConventionsTest : public QObject {
  private:
   std::unique_ptr<Desktop> desktop_;
   std::unique_ptr<MainWindow> window_;
-  std::unique_ptr<AboutBox> about_;
 
   template <typename T>
   T* find(const QString& name) const {
-    T* widget = window_->findChild<T*>(name);
+    // Through the window, which makes a page the first time one of its controls is asked for.
+    const auto control = controlFromName(name.toStdString());
+    T* widget = control ? qobject_cast<T*>(window_->widget(*control)) : nullptr;
     if (widget == nullptr) qFatal("no control %s", qPrintable(name));
     return widget;
   }
@@ -136,15 +137,12 @@ class DesktopConventionsTest : public QObject {
   void init() {
     desktop_ = std::make_unique<Desktop>(kProgramPath);
     window_ = std::make_unique<MainWindow>(*desktop_);
-    about_ = std::make_unique<AboutBox>();
-    window_->setAboutBox(about_.get());
     window_->show();
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
   }
 
   void cleanup() {
-    about_.reset();
     window_.reset();
     desktop_.reset();
     QApplication::clipboard()->clear();
@@ -380,6 +378,8 @@ class DesktopConventionsTest : public QObject {
          "Емкосто конденсатора \u0421"
          "3,  пф"},
     };
+    for (const PageRow& page : notebookPages())
+      for (const ControlRow& row : page.controls) window_->widget(row.id);  // every page made
     QCOMPARE(expected.size(), window_->findChildren<QLineEdit*>().size());
     for (const auto& [name, text] : expected) {
       QLineEdit* field = edit(QString::fromUtf8(name));
@@ -400,7 +400,9 @@ class DesktopConventionsTest : public QObject {
 
   // Buttons speak their captions, drawings what they show.
   void buttonAndPictureNames() {
-    QList<QWidget*> windows{window_.get(), about_.get()};
+    for (const PageRow& page : notebookPages())
+      for (const ControlRow& row : page.controls) window_->widget(row.id);  // every page made
+    QList<QWidget*> windows{window_.get(), &window_->aboutBox()};
     int buttons = 0;
     for (QWidget* w : windows) {
       for (QPushButton* b : w->findChildren<QPushButton*>()) {
@@ -411,18 +413,18 @@ class DesktopConventionsTest : public QObject {
     }
     QCOMPARE(buttons, 14);
     const QList<std::pair<QWidget*, QString>> pictures = {
-        {window_->findChild<SvgPicture*>("Image1"), "Схема параллельного колебательного контура"},
-        {window_->findChild<SvgPicture*>("Image2"), "Однослойная катушка: диаметр D, длина намотки l"},
-        {window_->findChild<SvgPicture*>("Image3"),
+        {window_->widget(Control::Image1), "Схема параллельного колебательного контура"},
+        {window_->widget(Control::Image2), "Однослойная катушка: диаметр D, длина намотки l"},
+        {window_->widget(Control::Image3),
          "Многослойная катушка между щечками: диаметр каркаса D, толщина намотки t, расстояние между щечками "
          "b"},
-        {window_->findChild<SvgPicture*>("Image4"),
+        {window_->widget(Control::Image4),
          "Сечение кольцевого сердечника: внешний диаметр D, внутренний диаметр d, толщина b"},
-        {window_->findChild<SvgPicture*>("Image5"),
+        {window_->widget(Control::Image5),
          "Сечение кольцевого сердечника: внешний диаметр D, внутренний диаметр d, толщина b"},
-        {window_->findChild<SvgPicture*>("Image6"),
+        {window_->widget(Control::Image6),
          "Конденсаторы настройки: C1 параллельно C2, последовательно с ними C3, вместе C0"},
-        {about_->findChild<SvgPicture*>("Image1"), "Эмблема программы: античная голова с орбитой"},
+        {window_->aboutBox().findChild<SvgPicture*>("Image1"), "Эмблема программы: античная голова с орбитой"},
     };
     for (const auto& [picture, description] : pictures) {
       QVERIFY(picture != nullptr);

@@ -51,8 +51,6 @@ struct Windows {
     setInterfaceLanguage(language);
     desktop = std::make_unique<Desktop>(kProgramPath);
     window = std::make_unique<MainWindow>(*desktop);
-    about = std::make_unique<AboutBox>();
-    window->setAboutBox(about.get());
     window->show();
   }
   ~Windows() { setInterfaceLanguage(Language::Russian); }
@@ -70,7 +68,6 @@ struct Windows {
 
   std::unique_ptr<Desktop> desktop;
   std::unique_ptr<MainWindow> window;
-  std::unique_ptr<AboutBox> about;
 };
 
 // The text of the first modal box `action` opens; the box is closed.
@@ -128,10 +125,10 @@ class LanguageTest : public QObject {
       for (const ControlRow& row : page.controls)
         if (row.text != "" || row.kind == RowKind::Button) check(row);
     for (const ControlRow& row : windowButtons()) check(row);
-    QCOMPARE(w.about->windowTitle(), shown(aboutDesign().caption));
+    QCOMPARE(w.window->aboutBox().windowTitle(), shown(aboutDesign().caption));
     for (const AboutRow& row : aboutControls()) {
       if (row.kind != RowKind::Label) continue;
-      auto* label = w.about->findChild<QLabel*>(qText(aboutControlName(row.id)));
+      auto* label = w.window->aboutBox().findChild<QLabel*>(qText(aboutControlName(row.id)));
       QCOMPARE(label->text(), shown(row.text));
     }
     // A few by their words, so the catalog cannot go wrong unnoticed.

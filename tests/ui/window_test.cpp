@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "ui/about_box.h"
 #include "core/control_table.h"
@@ -109,11 +110,12 @@ class WindowTest : public QObject {
  private:
   std::unique_ptr<Desktop> desktop_;
   std::unique_ptr<MainWindow> window_;
-  std::unique_ptr<AboutBox> about_;
 
+  // A main-window control by its name, made now if its page was not shown yet.
   template <typename T>
   T* find(const QString& name) const {
-    T* widget = window_->findChild<T*>(name);
+    const std::optional<Control> control = controlFromName(name.toStdString());
+    T* widget = control ? qobject_cast<T*>(window_->widget(*control)) : window_->findChild<T*>(name);
     if (widget == nullptr) qFatal("no control %s", qPrintable(name));
     return widget;
   }
@@ -137,14 +139,11 @@ class WindowTest : public QObject {
   void init() {
     desktop_ = std::make_unique<Desktop>(kProgramPath);
     window_ = std::make_unique<MainWindow>(*desktop_);
-    about_ = std::make_unique<AboutBox>();
-    window_->setAboutBox(about_.get());
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   }
 
   void cleanup() {
-    about_.reset();
     window_.reset();
     desktop_.reset();
   }
@@ -164,6 +163,7 @@ class WindowTest : public QObject {
     QCOMPARE(notebook->count(), captions.size());
     for (int i = 0; i < captions.size(); ++i) QCOMPARE(notebook->tabText(i), captions[i]);
 
+    for (int i = 0; i < static_cast<int>(Control::Notebook); ++i) window_->widget(static_cast<Control>(i));
     const QList<QLineEdit*> fields = window_->findChildren<QLineEdit*>();
     QCOMPARE(fields.size(), 25);
     for (const QLineEdit* field : fields) QVERIFY2(field->text().isEmpty(), qPrintable(field->objectName()));
@@ -210,7 +210,7 @@ class WindowTest : public QObject {
       const QRect pageArea(pageWidget->mapTo(window_.get(), QPoint(0, 0)), pageWidget->size());
       for (const ControlRow& row : notebookPages()[page].controls) {
         const QString name = qText(controlName(row.id));
-        QWidget* control = window_->findChild<QWidget*>(name);
+        QWidget* control = window_->widget(row.id);
         QVERIFY2(control != nullptr && pageWidget->isAncestorOf(control), qPrintable(name));
         QCOMPARE(control->pos(), QPoint(row.left, row.top));
         if (row.kind != RowKind::Label) QCOMPARE(control->size(), QSize(row.width, row.height));
@@ -223,6 +223,18 @@ class WindowTest : public QObject {
       }
     }
     QCOMPARE(pictureIndex, 6);
+  }
+
+  // The program's icon is drawn from its SVG, at any size asked for.
+  void windowIcon() {
+    for (const int side : {16, 48}) {
+      const QImage icon = QApplication::windowIcon().pixmap(QSize(side, side)).toImage();
+      QCOMPARE(icon.size(), QSize(side, side));
+      int opaque = 0;
+      for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) opaque += qAlpha(icon.pixel(x, y)) == 255 ? 1 : 0;
+      QVERIFY2(opaque > side * side / 4, qPrintable(QString::number(opaque)));
+    }
   }
 
   // Tab walks the page in front in its design order, then the window's two
@@ -253,6 +265,86 @@ class WindowTest : public QObject {
     }
     const QStringList expected = order + QStringList{"Button5", "Button11", "tabs"};
     QCOMPARE(walked, expected);
+  }
+
+  // The pages behind the first are made when first shown. What was written to
+  // them before shows then (a field's change ran its handler when written), and
+  // they lie, walk by Tab and answer F1 as if they had been made with the window.
+  void pagesMadeWhenFirstShown() {
+    QVERIFY(window_->pageBuilt(0));
+    for (int page = 1; page < 6; ++page) QVERIFY(!window_->pageBuilt(page));
+    QVERIFY(window_->findChild<QLineEdit*>(QStringLiteral("Edit3")) == nullptr);
+
+    type("Edit1", "7");
+    type("Edit2", "100");
+    QCOMPARE(answerBoxes([&] {
+               press("Button1");
+               press("Button3");  // the inductance goes to the three coil pages
+             }).size(), 0);
+    const std::string turns = "Число витков катушки = 1234567890 витков";
+    window_->setText(Control::Label16, turns);
+    window_->setText(Control::Edit4, "20");  // its change writes the page's hint
+    const std::string hint = window_->text(Control::Label13);
+    QVERIFY(!hint.empty());
+    QCOMPARE(window_->text(Control::Edit3), std::string("5.15938758850098"));
+    QCOMPARE(window_->text(Control::Label16), turns);
+    QVERIFY(!window_->pageBuilt(1));
+
+    showPage(1);
+    QVERIFY(window_->pageBuilt(1));
+    QVERIFY(!window_->pageBuilt(2));
+    QCOMPARE(edit("Edit3")->text(), QStringLiteral("5.15938758850098"));
+    QCOMPARE(edit("Edit3")->cursorPosition(), 0);
+    QCOMPARE(edit("Edit4")->text(), QStringLiteral("20"));
+    QCOMPARE(label("Label13")->text(), QString::fromStdString(hint));
+    QCOMPARE(label("Label16")->text(), QString::fromStdString(turns));
+    QCOMPARE(label("Label16")->size(), label("Label16")->sizeHint());
+    QVERIFY(label("Label16")->isVisible());
+
+    // Made out of order, from the back: Tab still walks the front page only.
+    window_->widget(Control::Edit20);
+    showPage(3);
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    tabs()->setFocus();
+    QStringList walked;
+    for (int i = 0; i < 9; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QWidget* focus = QApplication::focusWidget();
+      walked << (focus == tabs() ? QStringLiteral("tabs") : focus->objectName());
+    }
+    QCOMPARE(walked, (QStringList{"Edit10", "Edit11", "Edit12", "Edit13", "Edit14", "Button8", "Button5",
+                                  "Button11", "tabs"}));
+    QTest::keyClick(tabs(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), button("Button11"));
+
+    // Ctrl+Tab from a field moves the focus onto the next page, made just then.
+    edit("Edit14")->setFocus();
+    QTest::keyClick(edit("Edit14"), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(window_->notebook()->currentIndex(), 4);
+    QCOMPARE(QApplication::focusWidget(), edit("Edit15"));
+
+    QSignalSpy shown(&desktop_->help().viewer(), &HelpViewer::contextShown);
+    QTest::keyClick(edit("Edit15"), Qt::Key_F1);
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(shown[0][0].toInt(), 5);
+  }
+
+  // The pages are moved clear of the window's buttons by the same amount
+  // whether they are made before the window is shown or after.
+  void pagesPlacedAlikeMadeEarlyOrLate() {
+    MainWindow early(*desktop_);
+    for (int i = 0; i < static_cast<int>(Control::Notebook); ++i) early.widget(static_cast<Control>(i));
+    early.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&early));
+    for (int page = 0; page < 6; ++page) {
+      const QString name = qText(controlName(notebookPages()[page].controls.front().id));
+      QWidget* late = find<QWidget>(name);
+      QCOMPARE(late->mapTo(window_.get(), QPoint(0, 0)),
+               early.widget(notebookPages()[page].controls.front().id)->mapTo(&early, QPoint(0, 0)));
+    }
+    QCOMPARE(window_->notebook()->geometry(), early.notebook()->geometry());
+    QVERIFY(window_->notebook()->height() > mainWindowDesign().notebookHeight);  // they did move
   }
 
   void inductanceThenAccept() {
