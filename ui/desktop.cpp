@@ -9,6 +9,7 @@
 #include <QSvgRenderer>
 #include <memory>
 
+#include "core/control_table.h"
 #include "ui/control_builder.h"
 #include "ui/look.h"
 #include "ui/shell_texts.h"
@@ -52,6 +53,10 @@ class SvgIconEngine : public QIconEngine {
 // The font substitution must be in place before the first window is built.
 QString prepared(const QString& programPath) {
   substituteDesignFont();
+  // The boxes, as the windows' own dialogs, take the windows' font; a field
+  // would otherwise load Qt's default font just to measure its empty text,
+  // a twentieth of start-up, for a font nothing shows.
+  QApplication::setFont(designFont(mainWindowDesign().fontHeight));
   QApplication::setWindowIcon(QIcon(new SvgIconEngine(QStringLiteral(":/icons/sorbalem.svg"))));
   return programPath;
 }

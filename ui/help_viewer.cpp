@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTextBrowser>
@@ -39,6 +40,8 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), browser_(
   // The program ends with its main window, whether help is open or not.
   setAttribute(Qt::WA_QuitOnClose, false);
   browser_->setOpenLinks(true);
+  // Help is read at length: the desktop's own text font, not the windows' small one.
+  setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
 
   // The way about a help file: back, forward and away, as in any viewer.
   auto* tools = new QToolBar(this);
