@@ -53,3 +53,18 @@ awk -v a="$(median "${wallA[@]}")" -v b="$(median "${wallB[@]}")" \
   printf "RATIO startup time sorbalem / minimal: %.2f (exec to exit), %.2f (main() to idle)\n", b / a, ib / ia
   printf "RATIO startup peak memory sorbalem / minimal: %.2f\n", mb / ma
 }'
+
+# Wall times on a shared or virtual machine swing by a third from run to run;
+# the instructions each start-up executes do not. Counted once each under
+# callgrind when valgrind is installed.
+if command -v valgrind >/dev/null; then
+  count() {
+    valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" 2>&1 >/dev/null |
+      awk '/Collected :/ {print $NF}'
+  }
+  ia=$(count "$minimal") ib=$(count "$sorbalem")
+  awk -v a="$ia" -v b="$ib" 'BEGIN {
+    printf "instructions: minimal %.1f M, sorbalem %.1f M\n", a / 1e6, b / 1e6
+    printf "RATIO startup instructions sorbalem / minimal: %.2f\n", b / a
+  }'
+fi
