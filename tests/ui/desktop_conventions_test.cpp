@@ -34,6 +34,7 @@
 #include "ui/message_boxes.h"
 #include "ui/qt_translations.h"
 #include "ui/svg_picture.h"
+#include "window_under_test.h"
 
 // Qt's private headers, for switching accessibility on as a screen reader would.
 #if SORBALEM_QT_GUI_PRIVATE
@@ -99,25 +100,10 @@ int lowestInkRow(QWidget* widget, qreal scale) {
 
 }  // namespace
 
-class DesktopConventionsTest : public QObject {
+class DesktopConventionsTest : public QObject, WindowUnderTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<Desktop> desktop_;
-  std::unique_ptr<MainWindow> window_;
-
-  template <typename T>
-  T* find(const QString& name) const {
-    // Through the window, which makes a page the first time one of its controls is asked for.
-    const auto control = controlFromName(name.toStdString());
-    T* widget = control ? qobject_cast<T*>(window_->widget(*control)) : nullptr;
-    if (widget == nullptr) qFatal("no control %s", qPrintable(name));
-    return widget;
-  }
-  QLineEdit* edit(const QString& name) const { return find<QLineEdit>(name); }
-  QLabel* label(const QString& name) const { return find<QLabel>(name); }
-  QPushButton* button(const QString& name) const { return find<QPushButton>(name); }
-  QTabBar* tabs() const { return window_->notebook()->tabBar(); }
   void showPage(int index) { window_->notebook()->setCurrentIndex(index); }
   static QString accessibleName(QObject* object) {
     return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);

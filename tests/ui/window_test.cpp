@@ -27,6 +27,7 @@
 #include "ui/message_boxes.h"
 #include "ui/desktop.h"
 #include "ui/svg_picture.h"
+#include "window_under_test.h"
 
 using namespace sorbalem;
 using namespace sorbalem::ui;
@@ -104,25 +105,10 @@ QList<SeenBox> answerBoxes(const std::function<void()>& action, CloseBy how = Cl
 
 }  // namespace
 
-class WindowTest : public QObject {
+class WindowTest : public QObject, WindowUnderTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<Desktop> desktop_;
-  std::unique_ptr<MainWindow> window_;
-
-  // A main-window control by its name, made now if its page was not shown yet.
-  template <typename T>
-  T* find(const QString& name) const {
-    const std::optional<Control> control = controlFromName(name.toStdString());
-    T* widget = control ? qobject_cast<T*>(window_->widget(*control)) : window_->findChild<T*>(name);
-    if (widget == nullptr) qFatal("no control %s", qPrintable(name));
-    return widget;
-  }
-  QLineEdit* edit(const QString& name) const { return find<QLineEdit>(name); }
-  QLabel* label(const QString& name) const { return find<QLabel>(name); }
-  QPushButton* button(const QString& name) const { return find<QPushButton>(name); }
-  QTabBar* tabs() const { return window_->notebook()->tabBar(); }
 
   void type(const QString& field, const QString& text) { QTest::keyClicks(edit(field), text); }
   void retype(const QString& field, const QString& text) {

@@ -438,21 +438,29 @@ def test_no_sideways_scroll_at_any_width(p):
         raise AssertionError("scrolls sideways at " + ", ".join(wide))
 
 
+SHOT_SIZES = ((800, 600, "wide"), (360, 740, "narrow"))
+
+
+def shoot_pages(p, width, height, prefix):
+    # Each page after its course, on a fresh page at the given size.
+    p.d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                        {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": width < 600})
+    p.open()
+    for page, fields, button, _ in COURSES:
+        p.tab(page)
+        for field, text in fields:
+            p.type(field, text)
+        p.click(button)
+        p.js("window.scrollTo(0, 0)")
+        p.d.save_screenshot(os.path.join(SHOTS, f"{prefix}-page{page + 1}.png"))
+
+
 def test_screenshots(p):
     if not SHOTS:
         return
     os.makedirs(SHOTS, exist_ok=True)
-    for width, height, name in ((800, 600, "wide"), (360, 740, "narrow")):
-        p.d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                            {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": width < 600})
-        p.open()
-        for page, fields, button, _ in COURSES:
-            p.tab(page)
-            for field, text in fields:
-                p.type(field, text)
-            p.click(button)
-            p.js("window.scrollTo(0, 0)")
-            p.d.save_screenshot(os.path.join(SHOTS, f"{name}-page{page + 1}.png"))
+    for width, height, name in SHOT_SIZES:
+        shoot_pages(p, width, height, name)
         p.open()
         p.type("Edit1", "x")
         p.type("Edit24", "1")
@@ -547,17 +555,8 @@ def test_colour_schemes(p):
 
         if SHOTS:
             os.makedirs(SHOTS, exist_ok=True)
-            for width, height, name in ((800, 600, "wide"), (360, 740, "narrow")):
-                p.d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                                    {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": width < 600})
-                p.open()
-                for page, fields, button, _ in COURSES:
-                    p.tab(page)
-                    for field, text in fields:
-                        p.type(field, text)
-                    p.click(button)
-                    p.js("window.scrollTo(0, 0)")
-                    p.d.save_screenshot(os.path.join(SHOTS, f"dark-{name}-page{page + 1}.png"))
+            for width, height, name in SHOT_SIZES:
+                shoot_pages(p, width, height, f"dark-{name}")
                 p.click("Button11")
                 p.d.save_screenshot(os.path.join(SHOTS, f"dark-{name}-about.png"))
     finally:
