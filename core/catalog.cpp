@@ -15,31 +15,24 @@ bool endsWith(std::string_view text, std::string_view part) {
   return text.size() >= part.size() && text.substr(text.size() - part.size()) == part;
 }
 
-// Which of the texts a handler may write into `control` gave `written`: a
-// literal equal to it, or the prefix and unit around a number. The longest
-// prefix and unit win, so " Величина емкости = " is not taken for a shorter one.
-const ShownText* shownTextOf(Control control, std::string_view written) {
-  const ShownText* best = nullptr;
-  std::size_t bestLength = 0;
-  auto consider = [&](const ShownText& text) {
-    if (text.control != control) return;
-    const bool fits = text.precision == 0
-                          ? written == text.prefix
-                          : written.size() > text.prefix.size() + text.unit.size() &&
-                                startsWith(written, text.prefix) && endsWith(written, text.unit);
-    const std::size_t length = text.prefix.size() + text.unit.size();
-    if (fits && (best == nullptr || length > bestLength)) {
-      best = &text;
-      bestLength = length;
-    }
-  };
-  for (const HandlerFacts& facts : pageHandlers())
-    for (const ShownText& text : facts.writes) consider(text);
-  for (const ShownText& text : startTexts()) consider(text);
-  return best;
+bool fits(const ShownText& text, std::string_view written) {
+  if (text.precision == 0) return written == text.prefix;
+  return written.size() > text.prefix.size() + text.unit.size() && startsWith(written, text.prefix) &&
+         endsWith(written, text.unit);
 }
 
 }  // namespace
+
+// No written text fits two of a control's texts (a test holds the tables to
+// that), so the first that fits is the one.
+const ShownText* shownTextOf(Control control, std::string_view written) {
+  for (const HandlerFacts& facts : pageHandlers())
+    for (const ShownText& text : facts.writes)
+      if (text.control == control && fits(text, written)) return &text;
+  for (const ShownText& text : startTexts())
+    if (text.control == control && fits(text, written)) return &text;
+  return nullptr;
+}
 
 std::string_view languageCode(Language language) { return language == Language::English ? "en" : "ru"; }
 

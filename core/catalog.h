@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "core/controls.h"
+#include "core/pages/page_texts.h"
 
 namespace sorbalem {
 
@@ -41,6 +42,10 @@ std::string_view translate(std::string_view russian, Language language);
 // катушки = 12.5 витков") keeps its number and has its prefix and unit
 // translated ("Number of turns = 12.5 turns"); a number in a field stays.
 std::string displayText(Control control, std::string_view written, Language language);
+
+// Which of the texts a handler may write into `control` gave `written`: a
+// literal equal to it, or a prefix and unit around a number; nullptr for none.
+const ShownText* shownTextOf(Control control, std::string_view written);
 
 // Texts the front ends show besides the tables' (the help window, menus).
 namespace shell_texts {

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/control_table.h"
 #include "core/pages/page_texts.h"
@@ -110,6 +111,30 @@ TEST(CatalogTest, ShowsWrittenTextsInEnglish) {
     SCOPED_TRACE(std::string(c.written));
     EXPECT_EQ(displayText(c.control, c.written, Language::English), c.english);
     EXPECT_EQ(displayText(c.control, c.written, Language::Russian), c.written);
+  }
+}
+
+// A text on screen must say which of its control's texts it is, or its prefix
+// and unit could be translated as another's: no literal or result fits two.
+TEST(CatalogTest, NoWrittenTextFitsTwoOfItsControlsTexts) {
+  std::vector<const ShownText*> texts;
+  for (const HandlerFacts& facts : pageHandlers())
+    for (const ShownText& text : facts.writes) texts.push_back(&text);
+  for (const ShownText& text : startTexts()) texts.push_back(&text);
+  for (const ShownText* a : texts) {
+    // The text `a` shows, with a number where it has one.
+    const std::string shown = std::string(a->prefix) + (a->precision > 0 ? "1.5" : "") + std::string(a->unit);
+    for (const ShownText* b : texts) {
+      if (a->control != b->control || b == a || (a->prefix == b->prefix && a->unit == b->unit)) continue;
+      const ShownText* found = shownTextOf(a->control, shown);
+      EXPECT_TRUE(found != nullptr && found->prefix == a->prefix && found->unit == a->unit)
+          << controlName(a->control) << ": \"" << shown << "\"";
+      const bool alsoFits = b->precision == 0 ? shown == b->prefix
+                                              : shown.size() > b->prefix.size() + b->unit.size() &&
+                                                    shown.starts_with(b->prefix) && shown.ends_with(b->unit);
+      EXPECT_FALSE(alsoFits) << controlName(a->control) << ": \"" << shown << "\" fits \"" << b->prefix
+                             << '"';
+    }
   }
 }
 
