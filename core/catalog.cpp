@@ -9,16 +9,10 @@ namespace {
 
 #include "english_catalog.inc"
 
-bool startsWith(std::string_view text, std::string_view part) { return text.substr(0, part.size()) == part; }
-
-bool endsWith(std::string_view text, std::string_view part) {
-  return text.size() >= part.size() && text.substr(text.size() - part.size()) == part;
-}
-
 bool fits(const ShownText& text, std::string_view written) {
   if (text.precision == 0) return written == text.prefix;
-  return written.size() > text.prefix.size() + text.unit.size() && startsWith(written, text.prefix) &&
-         endsWith(written, text.unit);
+  return written.size() > text.prefix.size() + text.unit.size() && written.starts_with(text.prefix) &&
+         written.ends_with(text.unit);
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ std::optional<Control> controlFromName(std::string_view name);
 
 // Reads and writes the texts of the window's fields and labels. The window
 // implements it over its widgets (a write is on screen at once); everything
-// without a window uses TextStore.
+// without a window uses WindowModel.
 class TextPort {
  public:
   virtual ~TextPort() = default;

@@ -2,6 +2,15 @@
 
 namespace sorbalem {
 
+std::string_view boxName(BoxKind kind) {
+  switch (kind) {
+    case BoxKind::Error: return "error";
+    case BoxKind::Message: return "message";
+    case BoxKind::Math: return "math";
+  }
+  return "";
+}
+
 WindowModel::WindowModel() : pages_(PageContext{*this, *this, format_}) {
   pages_.setStartTexts();
   steps_.clear();

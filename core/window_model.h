@@ -24,6 +24,9 @@ namespace sorbalem {
 
 enum class BoxKind { Error, Message, Math };
 
+// "error", "message", "math": the names page-replay and the browser edition use.
+std::string_view boxName(BoxKind kind);
+
 // What an event shows, in order: a text written into a control, or a box.
 struct Step {
   enum Kind { Write, Box } kind;

@@ -34,11 +34,12 @@ const asked = new URLSearchParams(location.search).get('lang');
 const browserLanguage = (navigator.languages?.[0] ?? navigator.language ?? '').toLowerCase();
 let language = [asked, stored, browserLanguage.startsWith('ru') ? 'ru' : 'en'].find((l) => languages.includes(l));
 
-// A text of the tables, and a text the core wrote into a control, as shown.
-const tr = (text) => (language === 'ru' || !text ? text : core.ccall('sb_text', 'string',
-  ['string', 'string', 'string'], ['', text, language]));
+// A text the core wrote into a control, and a text of the tables (no
+// control), as shown. The page is built with the Russian texts; showLanguage()
+// translates them all.
 const shown = (name, text) => (language === 'ru' || !text ? text : core.ccall('sb_text', 'string',
   ['string', 'string', 'string'], [name, text, language]));
+const tr = (text) => shown('', text);
 
 const $ = (selector, root = document) => root.querySelector(selector);
 const controls = new Map();  // control name -> element, main window only
@@ -75,7 +76,7 @@ function buildControl(row, index) {
     case 'label':
       element = document.createElement('span');
       element.dataset.ru = row.text;
-      element.textContent = tr(row.text);
+      element.textContent = row.text;
       break;
     case 'edit':
       element = document.createElement('input');
@@ -88,13 +89,13 @@ function buildControl(row, index) {
       element = document.createElement('button');
       element.type = 'button';
       element.dataset.ru = row.text;
-      element.textContent = tr(row.text);
+      element.textContent = row.text;
       break;
     case 'picture':
       element = document.createElement('img');
       element.src = `drawings/${row.text}`;
       element.dataset.alt = row.description;
-      element.alt = tr(row.description);
+      element.alt = row.description;
       element.draggable = false;
       break;
     default:
@@ -134,8 +135,6 @@ function appendInReadingOrder(parent, built) {
 
 function buildWindow() {
   const w = design.window;
-  document.title = tr(w.caption);
-  $('#caption').textContent = tr(w.caption);
   const client = $('#client');
   const win = $('#window');
   win.style.setProperty('--ow', w.outerWidth);
@@ -176,7 +175,6 @@ function buildWindow() {
     tab.type = 'button';
     tab.className = 'tab';
     tab.setAttribute('role', 'tab');
-    tab.textContent = tr(page.caption);
     tab.tabIndex = 1;
     tab.dataset.page = p;
     tab.addEventListener('click', () => showPage(p));
@@ -220,7 +218,6 @@ function buildWindow() {
   for (const [name, text] of Object.entries(design.startTexts)) setText(name, text);
 
   const help = $('#help-button');
-  help.textContent = tr(helpText);
   help.addEventListener('click', () => openHelp(helpContext()));
 }
 
@@ -353,7 +350,6 @@ async function copy(text, dialog) {
 function setupAbout() {
   const about = $('#about');
   const a = design.about;
-  $('.aboutcaption', about).textContent = tr(a.caption);
   const client = $('.aboutclient', about);
   client.style.setProperty('--w', a.clientWidth);
   client.style.setProperty('--h', a.clientHeight);

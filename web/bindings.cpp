@@ -214,15 +214,6 @@ std::string layout() {
   return out;
 }
 
-std::string_view boxName(BoxKind kind) {
-  switch (kind) {
-    case BoxKind::Error: return "error";
-    case BoxKind::Message: return "message";
-    case BoxKind::Math: return "math";
-  }
-  return "";
-}
-
 std::string result;
 
 const char* steps() {

@@ -12,12 +12,10 @@ void showResult(const PageContext& page, const ShownText& heading, const ShownTe
   page.show(line, value);
 }
 
-bool allFilled(const PageContext& page, Handler handler) { return page.allFilled(*factsOf(handler)); }
-
 }  // namespace
 
 void SingleLayerCoilPage::Button6Click() {
-  if (!allFilled(context_, Handler::Button6Click)) return;
+  if (!context_.allFilled(Handler::Button6Click)) return;
   const Field inductance{context_, Edit3}, diameter{context_, Edit4}, length{context_, Edit5};
   const Single turns = CalcSingleLayerTurns(Quantity::readFrom(inductance), Quantity::readFrom(diameter),
                                             Quantity::readFrom(length));
@@ -29,7 +27,7 @@ void SingleLayerCoilPage::Edit5Change() { context_.show(texts::kSingleLayerHint)
 
 void MultiLayerCoilPage::Button7Click() {
   // The winding thickness is not checked: left empty, it fails as not a number.
-  if (!allFilled(context_, Handler::Button7Click)) return;
+  if (!context_.allFilled(Handler::Button7Click)) return;
   const Field inductance{context_, Edit6}, diameter{context_, Edit7}, cheeks{context_, Edit8},
       thickness{context_, Edit9};
   const Single turns = CalcMultiLayerTurns(Quantity::readFrom(inductance), Quantity::readFrom(diameter),
@@ -38,7 +36,7 @@ void MultiLayerCoilPage::Button7Click() {
 }
 
 void ToroidTurnsPage::Button8Click() {
-  if (!allFilled(context_, Handler::Button8Click)) return;
+  if (!context_.allFilled(Handler::Button8Click)) return;
   const Field inductance{context_, Edit10}, outer{context_, Edit11}, inner{context_, Edit12},
       thickness{context_, Edit13}, permeability{context_, Edit14};
   const Single turns =
@@ -48,7 +46,7 @@ void ToroidTurnsPage::Button8Click() {
 }
 
 void ToroidInductancePage::Button9Click() {
-  if (!allFilled(context_, Handler::Button9Click)) return;
+  if (!context_.allFilled(Handler::Button9Click)) return;
   const Field turns{context_, Edit15}, outer{context_, Edit16}, inner{context_, Edit17},
       thickness{context_, Edit18}, permeability{context_, Edit19};
   const Single inductance =
@@ -58,7 +56,7 @@ void ToroidInductancePage::Button9Click() {
 }
 
 void TuningCapacitorPage::Button10Click() {
-  if (!allFilled(context_, Handler::Button10Click)) return;
+  if (!context_.allFilled(Handler::Button10Click)) return;
   const Field c1Min{context_, Edit20}, c1Max{context_, Edit21}, c2{context_, Edit22}, c3{context_, Edit23};
   const TuningRange range = CalcTuningRange(Quantity::readFrom(c1Min), Quantity::readFrom(c1Max),
                                             Quantity::readFrom(c2), Quantity::readFrom(c3));

@@ -5,7 +5,7 @@ namespace sorbalem {
 using enum Control;
 
 void InductancePage::Button1Click() {
-  if (!context_.allFilled(*factsOf(Handler::Button1Click))) return;
+  if (!context_.allFilled(Handler::Button1Click)) return;
   // The inductance field only chooses the calculation; its text is never read as a number.
   if (context_.isEmpty(Edit24))
     calculateInductance();
@@ -51,7 +51,7 @@ void InductancePage::Button3Click() {
 }
 
 void InductancePage::Button4Click() {
-  for (Control label : {Label4, Label5, Label6, Label8, Label9}) context_.ui.setText(label, "");
+  for (const ShownText& cleared : texts::kCleared) context_.show(cleared);
   context_.show(texts::kNewCapacitance);
 }
 

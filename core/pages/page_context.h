@@ -25,7 +25,8 @@ struct PageContext {
   // True when every field the handler checks is filled; otherwise shows its
   // missing-input message. The checks run before any conversion, so an empty
   // field wins over a bad one.
-  bool allFilled(const HandlerFacts& facts) const {
+  bool allFilled(Handler handler) const {
+    const HandlerFacts& facts = *factsOf(handler);
     for (Control field : facts.checked) {
       if (isEmpty(field)) {
         dialogs.showMessage(std::string(facts.missingInput));

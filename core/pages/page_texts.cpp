@@ -23,6 +23,7 @@ const ShownText kNewCapacitance{Label7, "Введите новую величи�
 const ShownText kPressCalculate{Label4, "Нажмите клавишу<Выполнить расчет>"};
 const ShownText kRememberedInductance{Edit25, "", 15};
 const ShownText kRememberedCapacitance{Label6, " Величина емкости = ", 5, " пФ"};
+const ShownText kCleared[5] = {{Label4, ""}, {Label5, ""}, {Label6, ""}, {Label8, ""}, {Label9, ""}};
 
 // Coil pages.
 constexpr std::string_view kHeading = "Результат расчета";
@@ -50,8 +51,6 @@ using namespace texts;
 
 constexpr std::string_view kMissingFrequency = "Введите недостающую величину - частоту";
 constexpr std::string_view kMissingInputs = "Введите недостающие величины";
-
-const ShownText kCleared[] = {{Label4, ""}, {Label5, ""}, {Label6, ""}, {Label8, ""}, {Label9, ""}};
 
 // Button1 runs the inductance course with Edit24 empty, else the capacitance course.
 constexpr Control kButton1Checked[] = {Edit1};

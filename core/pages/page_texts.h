@@ -43,6 +43,8 @@ namespace texts {
 extern const ShownText kResults, kInductance, kAcceptQuestion, kLcProduct, kInductanceField,
     kInductanceCaption, kCapacitance, kAccepted, kCoilPage1Inductance, kCoilPage2Inductance,
     kCoilPage3Inductance, kNewCapacitance, kPressCalculate, kRememberedInductance, kRememberedCapacitance;
+// What the rejection of a result empties, in this order.
+extern const ShownText kCleared[5];
 // Coil pages.
 extern const ShownText kSingleLayerHint, kSingleLayerHeading, kSingleLayerTurns, kMultiLayerHeading,
     kMultiLayerTurns, kToroidTurnsHeading, kToroidTurns, kToroidInductanceHeading, kToroidInductance,

@@ -8,15 +8,6 @@ using nlohmann::json;
 
 namespace {
 
-const char* boxName(BoxKind kind) {
-  switch (kind) {
-    case BoxKind::Error: return "error";
-    case BoxKind::Message: return "message";
-    case BoxKind::Math: return "math";
-  }
-  return "";
-}
-
 Control controlNamed(const json& event, bool (*fits)(Control), const char* what) {
   const auto control = controlFromName(event.at("control").get<std::string>());
   if (!control || !fits(*control))
@@ -44,7 +35,8 @@ json runEvent(WindowModel& window, const json& event) {
 
   json out = {{"boxes", json::array()}, {"texts", json::object()}};
   for (const Step& step : window.takeSteps())
-    if (step.kind == Step::Box) out["boxes"].push_back({{"box", boxName(step.box)}, {"text", step.text}});
+    if (step.kind == Step::Box)
+      out["boxes"].push_back({{"box", std::string(boxName(step.box))}, {"text", step.text}});
   const auto& after = window.texts();
   for (int i = 0; i < kTextControlCount; ++i)
     if (after[i] != before[i]) out["texts"][controlName(static_cast<Control>(i))] = after[i];
