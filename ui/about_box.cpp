@@ -17,7 +17,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, kDialogFrame) {
   setFont(designFont(design.fontHeight));
   setModal(true);
   for (const AboutRow& row : aboutControls()) {
-    QWidget* widget = buildControl(row, qText(aboutControlName(row.id)), this);
+    QWidget* widget = buildControl(row, rowName(row.id), this);
     if (row.handler == Handler::CloseAbout) {
       ok_ = static_cast<QPushButton*>(widget);
       ok_->setDefault(true);  // Enter anywhere in the box presses it

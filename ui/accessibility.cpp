@@ -29,9 +29,6 @@ void installPictureInterface() {
 
 }  // namespace
 
-QString rowName(Control control) { return qText(controlName(control)); }
-QString rowName(AboutControl control) { return qText(aboutControlName(control)); }
-
 QString pictureDescription(std::string_view drawing) { return uiText(drawingDescription(drawing)); }
 
 void describeControls(const QList<PlacedControl>& controls, QWidget* parent) {

@@ -12,6 +12,7 @@
 
 #include "core/control_table.h"
 #include "core/controls.h"
+#include "ui/control_builder.h"
 
 class QLabel;
 class QWidget;
@@ -33,9 +34,6 @@ struct PlacedControl {
 // which ends left of it, the nearest if several do; the label becomes the
 // field's buddy and its text, trimmed of blanks, the field's name.
 void describeControls(const QList<PlacedControl>& controls, QWidget* parent);
-
-QString rowName(Control control);
-QString rowName(AboutControl control);
 
 template <class Id>
 void describeControls(std::span<const Row<Id>> rows, QWidget* parent) {

@@ -9,7 +9,6 @@
 #include <optional>
 
 #include "core/event_runner.h"
-#include "ui/control_builder.h"
 #include "ui/desktop.h"
 #include "ui/interface_language.h"
 #include "ui/main_window.h"

@@ -11,9 +11,8 @@
 
 namespace sorbalem::ui {
 
-QString qText(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
+QString rowName(Control control) { return qText(controlName(control)); }
+QString rowName(AboutControl control) { return qText(aboutControlName(control)); }
 
 QWidget* buildWidget(RowKind kind, const QString& name, const QString& text, QWidget* parent) {
   QWidget* widget = nullptr;

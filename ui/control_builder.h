@@ -16,7 +16,9 @@ class QWidget;
 
 namespace sorbalem::ui {
 
-QString qText(std::string_view utf8);
+// A control's object name: its designer name ("Edit7", "Label50").
+QString rowName(Control control);
+QString rowName(AboutControl control);
 
 QWidget* buildWidget(RowKind kind, const QString& name, const QString& text, QWidget* parent);
 void placeWidget(QWidget* widget, int left, int top, int width, int height, int fontHeight, bool bold,

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "core/control_table.h"
-#include "ui/control_builder.h"
+#include "ui/interface_language.h"
 #include "ui/look.h"
 #include "ui/shell_texts.h"
 
@@ -50,19 +50,16 @@ class SvgIconEngine : public QIconEngine {
   std::unique_ptr<QSvgRenderer> renderer_;
 };
 
-// The font substitution must be in place before the first window is built.
-QString prepared(const QString& programPath) {
+}  // namespace
+
+// Before the first window is built: the font substitution, the font and the icon.
+Desktop::Desktop(const QString& programPath) : boxes_(programPath) {
   substituteDesignFont();
   // The boxes, as the windows' own dialogs, take the windows' font; a field
   // would otherwise load Qt's default font just to measure its empty text,
   // a twentieth of start-up, for a font nothing shows.
   QApplication::setFont(designFont(mainWindowDesign().fontHeight));
   QApplication::setWindowIcon(QIcon(new SvgIconEngine(QStringLiteral(":/icons/sorbalem.svg"))));
-  return programPath;
-}
-}  // namespace
-
-Desktop::Desktop(const QString& programPath) : boxes_(prepared(programPath)) {
   help_.setHelpFile(qText(kHelpFile));
 }
 

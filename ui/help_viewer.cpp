@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 
 #include "core/control_table.h"
-#include "ui/control_builder.h"
 #include "ui/interface_language.h"
 #include "ui/look.h"
 #include "ui/shell_texts.h"
@@ -97,7 +96,6 @@ void HelpViewer::showContext(const QString& helpFile, int context) {
   } else {
     browser_->setSource(QUrl(QStringLiteral("qrc") + resource));
   }
-  lastContext_ = context;
   if (!placed_) {
     // The first time in the middle of the screen the program is on; after
     // that wherever the user has put it.

@@ -31,7 +31,6 @@ class HelpViewer : public QWidget {
   // An unknown file or topic is reported in the viewer itself.
   void showContext(const QString& helpFile, int context);
 
-  int lastContext() const { return lastContext_; }
   QString currentSource() const;
 
   // The shipped topic for a help file and context, or an empty string.
@@ -42,7 +41,6 @@ class HelpViewer : public QWidget {
 
  private:
   QTextBrowser* browser_;
-  int lastContext_ = 0;
   bool placed_ = false;
 };
 

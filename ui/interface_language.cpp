@@ -1,11 +1,13 @@
 #include "ui/interface_language.h"
 
-#include "ui/control_builder.h"
-
 namespace sorbalem::ui {
 
 namespace {
 Language language = Language::Russian;
+}
+
+QString qText(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 Language interfaceLanguage() { return language; }

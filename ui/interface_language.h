@@ -11,6 +11,9 @@
 
 namespace sorbalem::ui {
 
+// UTF-8 to a QString.
+QString qText(std::string_view utf8);
+
 Language interfaceLanguage();
 // Before the first window is built: windows take their texts when they are made.
 void setInterfaceLanguage(Language language);

@@ -32,7 +32,21 @@ const QRect kNotebookPlace(kDesign.notebookLeft, kDesign.notebookTop, kDesign.no
                            kDesign.notebookHeight);
 constexpr int kButtonGap = 4;  // between the window's buttons and a page's controls
 
-QString nameOf(Control control) { return qText(controlName(control)); }
+// A text a page wrote, as the user reads it: a field from its first digit
+// even when the number is wider than the field, a label sized to its text.
+void showText(Control control, QWidget* widget, const std::string& written) {
+  const QString value = uiText(control, written);
+  if (isEdit(control)) {
+    auto* field = static_cast<QLineEdit*>(widget);
+    field->setText(value);
+    field->setCursorPosition(0);
+  } else {
+    auto* label = static_cast<QLabel*>(widget);
+    label->setText(value);
+    label->adjustSize();
+    labelTextChanged(label);
+  }
+}
 
 class CompactTabStyle : public QProxyStyle {
  public:
@@ -65,24 +79,16 @@ MainWindow::MainWindow(Desktop& desktop) : desktop_(desktop), runner_(desktop.bo
   setFont(designFont(kDesign.fontHeight));
   if (notebookPages().size() != kPageCount) throw std::logic_error("the window expects six pages");
 
-  pageOf_.fill(-1);
-  for (int page = 0; page < kPageCount; ++page) {
-    for (const ControlRow& row : notebookPages()[page].controls) {
-      pageOf_[static_cast<int>(row.id)] = static_cast<signed char>(page);
+  for (const PageRow& page : notebookPages())
+    for (const ControlRow& row : page.controls)
       if (hasText(row.id)) texts_[textIndex(row.id)] = isEdit(row.id) ? std::string() : std::string(row.text);
-    }
-  }
 
   buildNotebook();
   for (const ControlRow& row : windowButtons()) {
-    QWidget* button = buildControl(row, nameOf(row.id), this);
+    QWidget* button = buildControl(row, rowName(row.id), this);
     button->raise();  // over the notebook's upper right corner
     widgets_[static_cast<int>(row.id)] = button;
     connectRow(row);
-  }
-  for (int i = 0; i < static_cast<int>(widgets_.size()); ++i) {
-    if (widgets_[i] == nullptr && pageOf_[i] < 0)
-      throw std::logic_error("the window has no control " + controlName(static_cast<Control>(i)));
   }
 
   pages_ = std::make_unique<Pages>(PageContext{*this, desktop_.boxes(), desktop_.format()});
@@ -104,7 +110,7 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::buildNotebook() {
   notebook_ = new QTabWidget(this);
-  notebook_->setObjectName(nameOf(Control::Notebook));
+  notebook_->setObjectName(rowName(Control::Notebook));
   widgets_[static_cast<int>(Control::Notebook)] = notebook_;
   notebook_->setGeometry(kNotebookPlace);
   notebook_->setFont(designFont(kDesign.notebookFontHeight));
@@ -137,20 +143,11 @@ void MainWindow::buildPage(int page) {
   sheet->move(0, sheetShift_);
   const std::span<const ControlRow> rows = notebookPages()[page].controls;
   for (const ControlRow& row : rows) {
-    QWidget* widget = buildControl(row, nameOf(row.id), sheet);
+    QWidget* widget = buildControl(row, rowName(row.id), sheet);
     widgets_[static_cast<int>(row.id)] = widget;
-    if (!hasText(row.id)) continue;
-    // What the page holds by now, as the user reads it.
-    const std::string& kept = texts_[textIndex(row.id)];
-    if (isEdit(row.id) && !kept.empty()) {
-      auto* field = static_cast<QLineEdit*>(widget);
-      field->setText(uiText(row.id, kept));
-      field->setCursorPosition(0);
-    } else if (!isEdit(row.id) && kept != row.text) {
-      auto* label = static_cast<QLabel*>(widget);
-      label->setText(uiText(row.id, kept));
-      label->adjustSize();  // a label is sized to its text
-    }
+    // What the page holds by now, where it is not what the row made.
+    if (hasText(row.id) && texts_[textIndex(row.id)] != (isEdit(row.id) ? "" : row.text))
+      showText(row.id, widget, texts_[textIndex(row.id)]);
   }
   adoptDesktopConventions(rows, sheet);
   sheets_[page] = sheet;
@@ -188,12 +185,12 @@ void MainWindow::orderTabs() {
 }
 
 QWidget* MainWindow::widget(Control control) {
-  if (const int page = pageOf_[static_cast<int>(control)]; page >= 0) buildPage(page);
+  if (const int page = pageOf(control); page >= 0) buildPage(page);
   return widgets_[static_cast<int>(control)];
 }
 
 bool MainWindow::isBuilt(Control control) const {
-  const int page = pageOf_[static_cast<int>(control)];
+  const int page = pageOf(control);
   return page < 0 || sheets_[page] != nullptr;
 }
 
@@ -236,9 +233,8 @@ void MainWindow::placePages() {
         // one that starts above and left of the buttons' far corner can reach
         // them, and only such a one is measured, on a label made for the purpose.
         if (place.top() > corner.bottom() || place.left() > corner.right()) continue;
-        ControlRow measured = row;
-        measured.text = texts_[textIndex(row.id)];
-        const std::unique_ptr<QWidget> probe(buildControl(measured, QString(), pageWidgets_[page]));
+        const std::unique_ptr<QWidget> probe(buildControl(row, QString(), pageWidgets_[page]));
+        showText(row.id, probe.get(), texts_[textIndex(row.id)]);
         place.setSize(probe->size());
       }
       clear(place);
@@ -284,7 +280,7 @@ std::string MainWindow::text(Control control) const {
 
 void MainWindow::setText(Control control, const std::string& text) {
   if (!hasText(control)) throw std::logic_error(controlName(control) + " has no text");
-    if (!isBuilt(control)) {
+  if (!isBuilt(control)) {
     // Kept as the widget would keep it; a field's change runs its handler,
     // as the field's own signal would.
     std::string& kept = texts_[textIndex(control)];
@@ -294,20 +290,7 @@ void MainWindow::setText(Control control, const std::string& text) {
       run(handler);
     return;
   }
-  QWidget* widget = widgets_[static_cast<int>(control)];
-  const QString value = uiText(control, text);
-  if (isEdit(control)) {
-    auto* field = static_cast<QLineEdit*>(widget);
-    field->setText(value);
-    // A written number shows from its first digit, even when it is longer
-    // than the field is wide.
-    field->setCursorPosition(0);
-  } else {
-    auto* label = static_cast<QLabel*>(widget);
-    label->setText(value);
-    label->adjustSize();  // labels take the size of their text
-    labelTextChanged(label);
-  }
+  showText(control, widgets_[static_cast<int>(control)], text);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -35,7 +35,6 @@ class MainWindow : public QWidget, public TextPort {
   std::string text(Control control) const override;
   void setText(Control control, const std::string& text) override;
 
-  Pages& pages() { return *pages_; }
   QTabWidget* notebook() const { return notebook_; }
   // The control's widget; makes its page's controls if they are not made yet.
   QWidget* widget(Control control);
@@ -70,7 +69,6 @@ class MainWindow : public QWidget, public TextPort {
   std::array<QWidget*, kPageCount> pageWidgets_{};
   std::array<QWidget*, kPageCount> sheets_{};
   std::array<QWidget*, static_cast<int>(Control::Notebook) + 1> widgets_{};
-  std::array<signed char, static_cast<int>(Control::Notebook) + 1> pageOf_{};
   // The texts of the fields and labels whose page is not made yet.
   std::array<std::string, kTextControlCount> texts_;
   std::unique_ptr<Pages> pages_;

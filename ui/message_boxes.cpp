@@ -138,9 +138,7 @@ void showMissingInputBox(const QString& title, const QString& text) {
 MessageBoxes::MessageBoxes(const QString& programPath)
     : title_(applicationTitle(programPath)), fileName_(programFileName(programPath)) {}
 
-void MessageBoxes::showMessage(const std::string& text) {
-  showMissingInputBox(title_, uiText(text));
-}
+void MessageBoxes::showMessage(const std::string& text) { showMissingInputBox(title_, uiText(text)); }
 
 void MessageBoxes::showError(const std::string& text) { showErrorBox(title_, QString::fromStdString(text)); }
 

@@ -56,8 +56,6 @@ class MessageBoxes : public Dialogs {
  public:
   explicit MessageBoxes(const QString& programPath);
 
-  const QString& title() const { return title_; }
-
   void showMessage(const std::string& text) override;
   void showError(const std::string& text) override;
   void showMathError(const std::string& text) override;
