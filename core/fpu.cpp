@@ -70,14 +70,14 @@ Extended divide(Extended a, Extended b) {
 Single toSingle(Extended v) {
   raisePendingTrap();
   const float r = v.toFloat();
-  if (isInf(r) && isFinite(v)) tPending = PendingTrap::Overflow;
+  if (std::isinf(r) && isFinite(v)) tPending = PendingTrap::Overflow;
   return Single(r);
 }
 
 double toDouble(Extended v) {
   raisePendingTrap();
   const double r = v.toDouble();
-  if (isInf(r) && isFinite(v)) tPending = PendingTrap::Overflow;
+  if (std::isinf(r) && isFinite(v)) tPending = PendingTrap::Overflow;
   return r;
 }
 
@@ -99,11 +99,11 @@ Extended pow(double x, double y) {
   // Zero and the denormal doubles square to zero.
   if (ax < 0x1p-1022) return 0;
   const Extended x2 = x;
-  if (ax >= 0x1p-256 && ax < 0x1p256) return x2 * x2;
-  // Outside that range the run time goes through e^(2·ln|x|): it overflows a
-  // double's exponent range at 2·ln|x| = 709.78125 and underflows to zero
+  // Far from 1 the run time goes through e^(2·ln|x|): it overflows a double's
+  // exponent range at 2·ln|x| = 709.78125 and underflows to zero
   // symmetrically. The doubles where those decisions flip are constants, so
-  // no logarithm is taken here (core/soft_extended.h).
+  // no logarithm is taken here (core/soft_extended.h); between them the
+  // square is the run time's.
   if (ax >= soft::kPowSquareOverflowFrom) {
     reportMathError("pow", "OVERFLOW");
     return Extended::infinity();

@@ -93,7 +93,6 @@ class Ext {
  public:
   Ext() = default;
   Ext(Extended v) : v_(v) {}        // NOLINT(google-explicit-constructor)
-  Ext(long double v) : v_(v) {}     // NOLINT(google-explicit-constructor)
   Ext(double v) : v_(v) {}          // NOLINT(google-explicit-constructor)
   Ext(float v) : v_(v) {}           // NOLINT(google-explicit-constructor)
   Ext(int v) : v_(v) {}             // NOLINT(google-explicit-constructor)

@@ -1,6 +1,5 @@
 #include "core/number_text.h"
 
-#include <array>
 #include <cstdint>
 
 #include "core/exceptions.h"
@@ -9,26 +8,10 @@
 namespace sorbalem {
 namespace {
 
-// Extended values nearest to 10^k (k < 32), 10^(32·j) (j < 16) and
-// 10^(512·j) (j < 10), from their bit patterns.
-struct PowersOfTen {
-  std::array<Extended, 32> units{};
-  std::array<Extended, 16> thirtyTwos{};
-  std::array<Extended, 10> fiveTwelves{};
-
-  PowersOfTen() {
-    auto load = [](auto& to, const auto& from) {
-      for (std::size_t k = 0; k < to.size(); ++k) to[k] = Extended::fromBits(from[k].signExponent, from[k].significand);
-    };
-    load(units, soft::kPowersOfTenUnits);
-    load(thirtyTwos, soft::kPowersOfTenThirtyTwos);
-    load(fiveTwelves, soft::kPowersOfTenFiveTwelves);
-  }
-};
-
-const PowersOfTen& powersOfTen() {
-  static const PowersOfTen table;
-  return table;
+// The extended value nearest a power of ten, from the tables' bit patterns:
+// 10^k (k < 32), 10^(32·j) (j < 16) and 10^(512·j) (j < 10).
+Extended power(const soft::Extended80& bits) {
+  return Extended::fromBits(bits.signExponent, bits.significand);
 }
 
 bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
@@ -47,7 +30,9 @@ class DigitAccumulator {
     }
     rounded_ = rounded_ * 10 + digit;
   }
-  Extended value() const { return exact_ ? Extended::fromInteger(static_cast<std::int64_t>(whole_)) : rounded_; }
+  Extended value() const {
+    return exact_ ? Extended::fromInteger(static_cast<std::int64_t>(whole_)) : rounded_;
+  }
 
  private:
   // Up to here one more digit keeps the value below 2^63.
@@ -61,20 +46,19 @@ class DigitAccumulator {
 
 Extended ScaleByPowerOfTen(Extended a, long long p) {
   if (p == 0) return a;
-  const PowersOfTen& t = powersOfTen();
   const bool down = p < 0;
   const long long n = down ? -p : p;
   if (down && n >= 5120) return 0;
   const long long thirtyTwos = (n / 32) % 16;
   const long long fiveTwelves = n / 512;
   if (down) {
-    a /= t.units[n % 32];
-    if (thirtyTwos != 0) a /= t.thirtyTwos[thirtyTwos];
-    if (fiveTwelves != 0) a /= t.fiveTwelves[fiveTwelves];
+    a /= power(soft::kPowersOfTenUnits[n % 32]);
+    if (thirtyTwos != 0) a /= power(soft::kPowersOfTenThirtyTwos[thirtyTwos]);
+    if (fiveTwelves != 0) a /= power(soft::kPowersOfTenFiveTwelves[fiveTwelves]);
   } else {
-    a *= t.units[n % 32];
-    if (thirtyTwos != 0) a *= t.thirtyTwos[thirtyTwos];
-    if (fiveTwelves != 0) a *= t.fiveTwelves[fiveTwelves];
+    a *= power(soft::kPowersOfTenUnits[n % 32]);
+    if (thirtyTwos != 0) a *= power(soft::kPowersOfTenThirtyTwos[thirtyTwos]);
+    if (fiveTwelves != 0) a *= power(soft::kPowersOfTenFiveTwelves[fiveTwelves]);
   }
   return a;
 }
@@ -150,8 +134,6 @@ DecimalDigits eighteenDigits(Extended magnitude) {
   long long estimate = product >= 0 ? product / 65536 : -((-product + 65535) / 65536);
   int e = static_cast<int>(estimate) + 1;
 
-  // rint rounds to nearest even like nearbyint, without saving and restoring
-  // the floating-point environment around it.
   Extended n = roundToIntegral(ScaleByPowerOfTen(magnitude, 18 - e));
   // The estimate may be one too small: then there are 19 digits, and a
   // division by ten (rounded again) takes one off.

@@ -113,11 +113,14 @@ SORBALEM_SOFT_INLINE Parts normalized(Extended80 v) {
 
 std::uint16_t signMask(bool negative) { return negative ? 0x8000 : 0; }
 Extended80 zero(bool negative) { return {0, signMask(negative)}; }
-Extended80 infinity(bool negative) { return {kIntegerBit, static_cast<std::uint16_t>(signMask(negative) | kMaxExponent)}; }
+Extended80 infinity(bool negative) {
+  return {kIntegerBit, static_cast<std::uint16_t>(signMask(negative) | kMaxExponent)};
+}
 
 // Shifts a non-zero m until bit 127 is set, lowering exp to match.
 SORBALEM_SOFT_INLINE void normalize(U128& m, int& exp) {
-  if ((m.hi & kIntegerBit) != 0) [[likely]] return;
+  if ((m.hi & kIntegerBit) != 0) [[likely]]
+    return;
   if (m.hi == 0) {
     m = {m.lo, 0};
     exp -= 64;
@@ -170,8 +173,10 @@ Extended80 propagateNaN(Extended80 a, Extended80 b, Flags& flags) {
   if (isSignalingNaN(a) || isSignalingNaN(b)) flags |= kInvalid;
   Extended80 r = isNaN(a) ? a : b;
   if (isNaN(a) && isNaN(b)) {
-    if (a.significand != b.significand) r = a.significand > b.significand ? a : b;
-    else r = signBit(a) ? b : a;
+    if (a.significand != b.significand)
+      r = a.significand > b.significand ? a : b;
+    else
+      r = signBit(a) ? b : a;
   }
   r.significand |= kQuietBit;
   return r;
@@ -318,8 +323,10 @@ std::uint64_t squareRoot(U128 n) {
   const bool tooLarge = lessThan(n, square);
   const U128 gap = tooLarge ? minus(square, n) : minus(n, square);
   const std::uint64_t step = ((gap.hi << 32) | (gap.lo >> 32)) / (r >> 31);
-  if (tooLarge) r -= step;
-  else r = r + step < r ? ~0ULL : r + step;
+  if (tooLarge)
+    r -= step;
+  else
+    r = r + step < r ? ~0ULL : r + step;
   square = multiply64(r, r);
   while (lessThan(n, square)) {
     --r;
@@ -335,11 +342,15 @@ std::uint64_t squareRoot(U128 n) {
 
 enum class Order { Less, Equal, Greater, Unordered };
 
+void report(Flags* flags, Flags raised) {
+  if (flags != nullptr) *flags |= raised;
+}
+
 // Orders a and b; a NaN operand reports invalid if signalling, or always
 // when `signalling` (relational comparisons).
-Order compare(Extended80 a, Extended80 b, bool signalling, Flags& flags) {
+Order compare(Extended80 a, Extended80 b, bool signalling, Flags* flags) {
   if (isNaN(a) || isNaN(b)) {
-    if (signalling || isSignalingNaN(a) || isSignalingNaN(b)) flags |= kInvalid;
+    if (signalling || isSignalingNaN(a) || isSignalingNaN(b)) report(flags, kInvalid);
     return Order::Unordered;
   }
   if (isZero(a) && isZero(b)) return Order::Equal;
@@ -351,38 +362,19 @@ Order compare(Extended80 a, Extended80 b, bool signalling, Flags& flags) {
   return magnitudeLess != signBit(a) ? Order::Less : Order::Greater;
 }
 
-void report(Flags* flags, Flags raised) {
-  if (flags != nullptr) *flags |= raised;
-}
-
 }  // namespace
 
-bool equal(Extended80 a, Extended80 b, Flags* flags) {
-  Flags f = 0;
-  const bool r = compare(a, b, false, f) == Order::Equal;
-  report(flags, f);
-  return r;
-}
+bool equal(Extended80 a, Extended80 b, Flags* flags) { return compare(a, b, false, flags) == Order::Equal; }
 
-bool less(Extended80 a, Extended80 b, Flags* flags) {
-  Flags f = 0;
-  const bool r = compare(a, b, true, f) == Order::Less;
-  report(flags, f);
-  return r;
-}
+bool less(Extended80 a, Extended80 b, Flags* flags) { return compare(a, b, true, flags) == Order::Less; }
 
 bool lessEqual(Extended80 a, Extended80 b, Flags* flags) {
-  Flags f = 0;
-  const Order o = compare(a, b, true, f);
-  report(flags, f);
+  const Order o = compare(a, b, true, flags);
   return o == Order::Less || o == Order::Equal;
 }
 
 bool unordered(Extended80 a, Extended80 b, Flags* flags) {
-  Flags f = 0;
-  const bool r = compare(a, b, false, f) == Order::Unordered;
-  report(flags, f);
-  return r;
+  return compare(a, b, false, flags) == Order::Unordered;
 }
 
 Extended80 add(Extended80 a, Extended80 b, Flags* flags) {
@@ -404,9 +396,12 @@ Extended80 multiply(Extended80 a, Extended80 b, Flags* flags) {
   Extended80 r;
   const bool negative = signBit(a) != signBit(b);
   if (!isFinite(a) || !isFinite(b)) {
-    if (isNaN(a) || isNaN(b)) r = propagateNaN(a, b, f);
-    else if (isZero(a) || isZero(b)) r = invalid(f);  // 0 · ∞
-    else r = infinity(negative);
+    if (isNaN(a) || isNaN(b))
+      r = propagateNaN(a, b, f);
+    else if (isZero(a) || isZero(b))
+      r = invalid(f);  // 0 · ∞
+    else
+      r = infinity(negative);
   } else if (isZero(a) || isZero(b)) {
     r = zero(negative);
   } else {
@@ -414,10 +409,7 @@ Extended80 multiply(Extended80 a, Extended80 b, Flags* flags) {
     // The product of two significands in [2^63, 2^64) lies in [2^126, 2^128).
     U128 p = multiply64(x.sig, y.sig);
     int exp = x.exp + y.exp + 1;
-    if ((p.hi & kIntegerBit) == 0) {
-      p = {(p.hi << 1) | (p.lo >> 63), p.lo << 1};
-      --exp;
-    }
+    normalize(p, exp);  // by one place at most
     r = roundPack(negative, exp, p, f);
   }
   report(flags, f);
@@ -429,9 +421,12 @@ Extended80 divide(Extended80 a, Extended80 b, Flags* flags) {
   Extended80 r;
   const bool negative = signBit(a) != signBit(b);
   if (!isFinite(a) || !isFinite(b)) {
-    if (isNaN(a) || isNaN(b)) r = propagateNaN(a, b, f);
-    else if (isInf(a) && isInf(b)) r = invalid(f);
-    else r = isInf(a) ? infinity(negative) : zero(negative);
+    if (isNaN(a) || isNaN(b))
+      r = propagateNaN(a, b, f);
+    else if (isInf(a) && isInf(b))
+      r = invalid(f);
+    else
+      r = isInf(a) ? infinity(negative) : zero(negative);
   } else if (isZero(b)) {
     if (isZero(a)) {
       r = invalid(f);
@@ -480,8 +475,10 @@ Extended80 sqrt(Extended80 v, Flags* flags) {
     // n − root² lies in [0, 2·root]; no square root is ever a tie.
     const U128 left = minus(n, multiply64(root, root));
     std::uint64_t below = 0;
-    if (left.hi != 0 || left.lo > root) below = 0xC000000000000000ULL;
-    else if (left.lo != 0) below = 0x4000000000000000ULL;
+    if (left.hi != 0 || left.lo > root)
+      below = 0xC000000000000000ULL;
+    else if (left.lo != 0)
+      below = 0x4000000000000000ULL;
     r = roundPack(false, e / 2, {root, below}, f);
   }
   report(flags, f);
@@ -556,12 +553,8 @@ Extended80 roundToIntegral(Extended80 v, Flags* flags) {
     if (rest != 0) {
       f |= kInexact;
       if (rest > kIntegerBit || (rest == kIntegerBit && (whole & 1) != 0)) ++whole;
-      if (whole == 0) {
-        r = zero(signBit(v));
-      } else {
-        const int shift = std::countl_zero(whole);
-        r = {whole << shift, static_cast<std::uint16_t>(signMask(signBit(v)) | (kExponentBias + 63 - shift))};
-      }
+      r = fromUint64(whole);
+      r.signExponent |= signMask(signBit(v));
     }
   }
   report(flags, f);
@@ -584,5 +577,5 @@ std::uint64_t toUint64(Extended80 v, Flags* flags) {
   return r;
 }
 
-}  // inline namespace SORBALEM_SOFT_ABI
+}  // namespace SORBALEM_SOFT_ABI
 }  // namespace sorbalem::soft

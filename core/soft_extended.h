@@ -64,7 +64,6 @@ constexpr bool isInf(Extended80 v) { return !isFinite(v) && (v.significand << 1)
 constexpr bool isNaN(Extended80 v) { return !isFinite(v) && (v.significand << 1) != 0; }
 constexpr bool isSignalingNaN(Extended80 v) { return isNaN(v) && (v.significand & kQuietBit) == 0; }
 constexpr bool isZero(Extended80 v) { return exponentField(v) == 0 && v.significand == 0; }
-constexpr bool isDenormal(Extended80 v) { return exponentField(v) == 0 && v.significand != 0; }
 
 // Sign changes touch nothing else, NaNs included (like fchs and fabs).
 constexpr Extended80 negate(Extended80 v) { return {v.significand, static_cast<std::uint16_t>(v.signExponent ^ 0x8000u)}; }

@@ -27,11 +27,10 @@ std::string quoted(const std::string& text);
 // separator and the middle dot (both two bytes in UTF-8).
 inline constexpr const char* kSeparators[] = {".", ",", "\xD9\xAB", "\xC2\xB7"};
 
-// Equal bit for bit: a NaN equals itself, -0 differs from +0. `bytes` leaves
-// out the padding of an 80-bit value held in 16.
+// Equal bit for bit: a NaN equals itself, -0 differs from +0.
 template <class T>
-bool sameBits(const T& a, const T& b, std::size_t bytes = sizeof(T)) {
-  return std::memcmp(&a, &b, bytes) == 0;
+bool sameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 }  // namespace sorbalem::fuzz
