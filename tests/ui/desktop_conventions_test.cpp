@@ -48,28 +48,13 @@ using namespace sorbalem::ui;
 
 namespace {
 
-const QString kProgramPath = QStringLiteral("/opt/sorbalem/SORBALEM.BIN");
-
 // Runs `action`, hands every modal box it opens to `inspect` while it is open,
 // and closes it. Returns the boxes' object names.
 QStringList withBoxes(const std::function<void()>& action,
                       const std::function<void(QWidget*)>& inspect = {}) {
-  QStringList seen;
-  QTimer timer;
-  timer.setInterval(10);
-  QObject::connect(&timer, &QTimer::timeout, [&] {
-    QWidget* box = QApplication::activeModalWidget();
-    if (box == nullptr || !box->isVisible()) return;
-    timer.stop();
-    seen << box->objectName();
-    if (inspect) inspect(box);
-    box->close();
-    timer.start();
-  });
-  timer.start();
-  action();
-  timer.stop();
-  return seen;
+  QStringList names;
+  for (const SeenBox& box : answerBoxes(action, CloseBy::CloseBox, inspect)) names << box.objectName;
+  return names;
 }
 
 #if SORBALEM_QT_GUI_PRIVATE
@@ -364,8 +349,7 @@ class DesktopConventionsTest : public QObject, WindowUnderTest {
          "Емкосто конденсатора \u0421"
          "3,  пф"},
     };
-    for (const PageRow& page : notebookPages())
-      for (const ControlRow& row : page.controls) window_->widget(row.id);  // every page made
+    makeEveryPage(*window_);
     QCOMPARE(expected.size(), window_->findChildren<QLineEdit*>().size());
     for (const auto& [name, text] : expected) {
       QLineEdit* field = edit(QString::fromUtf8(name));
@@ -386,8 +370,7 @@ class DesktopConventionsTest : public QObject, WindowUnderTest {
 
   // Buttons speak their captions, drawings what they show.
   void buttonAndPictureNames() {
-    for (const PageRow& page : notebookPages())
-      for (const ControlRow& row : page.controls) window_->widget(row.id);  // every page made
+    makeEveryPage(*window_);
     QList<QWidget*> windows{window_.get(), &window_->aboutBox()};
     int buttons = 0;
     for (QWidget* w : windows) {

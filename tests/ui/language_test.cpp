@@ -24,13 +24,12 @@
 #include "ui/interface_language.h"
 #include "ui/main_window.h"
 #include "ui/message_boxes.h"
+#include "window_under_test.h"
 
 using namespace sorbalem;
 using namespace sorbalem::ui;
 
 namespace {
-
-const QString kProgramPath = QStringLiteral("/opt/sorbalem/sorbalem");
 
 // Example inputs of every page (those of the help topics), so the result
 // labels carry their longest texts when the layout is checked.
@@ -72,15 +71,7 @@ struct Windows {
 
 // The text of the first modal box `action` opens; the box is closed.
 QString boxText(const std::function<void()>& action) {
-  QString text;
-  QTimer::singleShot(0, [&] {
-    QWidget* box = QApplication::activeModalWidget();
-    if (auto* message = qobject_cast<QMessageBox*>(box)) text = message->text();
-    if (auto* missing = qobject_cast<MissingInputBox*>(box)) text = missing->text();
-    if (box != nullptr) box->close();
-  });
-  action();
-  return text;
+  return answerBoxes(action, CloseBy::CloseBox).value(0).text;
 }
 
 // Pairs of controls on one page whose places meet, by name.

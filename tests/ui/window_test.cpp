@@ -34,74 +34,8 @@ using namespace sorbalem::ui;
 
 namespace {
 
-// The program file the tests pretend to run from; the boxes' captions come from it.
-const QString kProgramPath = QStringLiteral("/opt/sorbalem/SORBALEM.BIN");
 const QString kTitle = QStringLiteral("Sorbalem");         // error and missing-input boxes
 const QString kFileName = QStringLiteral("SORBALEM.BIN");  // math-error box
-
-struct SeenBox {
-  QString objectName;
-  QString title;
-  QString text;
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-  QStringList buttons;
-  QSize size;
-  bool closedAsAsked = false;
-};
-
-}  // namespace
-
-enum class CloseBy { Enter, Escape, ClickOk, CloseBox };
-Q_DECLARE_METATYPE(CloseBy)
-
-namespace {
-
-void closeBox(QWidget* box, CloseBy how) {
-  QWidget* focus = box->focusWidget() != nullptr ? box->focusWidget() : box;
-  switch (how) {
-    case CloseBy::Enter: QTest::keyClick(focus, Qt::Key_Return); break;
-    case CloseBy::Escape: QTest::keyClick(focus, Qt::Key_Escape); break;
-    case CloseBy::ClickOk:
-      for (QPushButton* button : box->findChildren<QPushButton*>())
-        if (button->text() == QStringLiteral("OK")) QTest::mouseClick(button, Qt::LeftButton);
-      break;
-    case CloseBy::CloseBox: box->close(); break;
-  }
-}
-
-// Runs `action` and answers the modal boxes it opens: each is recorded, handed
-// to `inspect` while it is open, and closed as asked. A box that does not close
-// that way is closed anyway, so a test fails on what it sees instead of hanging.
-QList<SeenBox> answerBoxes(const std::function<void()>& action, CloseBy how = CloseBy::Enter,
-                           const std::function<void(QWidget*)>& inspect = {}) {
-  QList<SeenBox> seen;
-  QTimer timer;
-  timer.setInterval(10);
-  QObject::connect(&timer, &QTimer::timeout, [&] {
-    QWidget* box = QApplication::activeModalWidget();
-    if (box == nullptr || !box->isVisible()) return;
-    timer.stop();
-    SeenBox s{box->objectName(), box->windowTitle(), {}, QMessageBox::NoIcon, {}, box->size(), false};
-    if (auto* message = qobject_cast<QMessageBox*>(box)) {
-      s.text = message->text();
-      s.icon = message->icon();
-    } else if (auto* missing = qobject_cast<MissingInputBox*>(box)) {
-      s.text = missing->text();
-    }
-    for (QPushButton* button : box->findChildren<QPushButton*>())
-      if (button->isVisible()) s.buttons << button->text();
-    if (inspect) inspect(box);
-    closeBox(box, how);
-    s.closedAsAsked = !box->isVisible();
-    if (box->isVisible()) box->close();
-    seen.append(s);
-    timer.start();
-  });
-  timer.start();
-  action();
-  timer.stop();
-  return seen;
-}
 
 }  // namespace
 
@@ -109,7 +43,6 @@ class WindowTest : public QObject, WindowUnderTest {
   Q_OBJECT
 
  private:
-
   void type(const QString& field, const QString& text) { QTest::keyClicks(edit(field), text); }
   void retype(const QString& field, const QString& text) {
     edit(field)->clear();

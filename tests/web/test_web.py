@@ -131,6 +131,13 @@ class Page:
     def click(self, name):
         self.control(name).click()
 
+    def run_course(self, page, fields, button):
+        # On its page: type each field, then press the button.
+        self.tab(page)
+        for name, text in fields:
+            self.type(name, text)
+        self.click(button)
+
     def text(self, name):
         return self.js("const e = document.querySelector('#client [data-control=\"' + arguments[0] + '\"]');"
                        "return e.tagName === 'INPUT' ? e.value : e.textContent;", name)
@@ -169,10 +176,7 @@ def expect(actual, wanted, what):
 def test_courses(p):
     for page, fields, button, texts in COURSES:
         p.open()
-        p.tab(page)
-        for name, text in fields:
-            p.type(name, text)
-        p.click(button)
+        p.run_course(page, fields, button)
         for name, text in texts.items():
             expect(p.text(name), text, f"page {page} {name}")
         expect(p.box()["open"], False, f"page {page} no box")
@@ -407,10 +411,7 @@ def test_narrow_layout(p):
         p.keys(Keys.ESCAPE)
         # A course works there too.
         page, fields, button, texts = COURSES[1]
-        p.tab(page)
-        for name, text in fields:
-            p.type(name, text)
-        p.click(button)
+        p.run_course(page, fields, button)
         for name, text in texts.items():
             expect(p.text(name), text, f"narrow {name}")
         if problems:
@@ -447,10 +448,7 @@ def shoot_pages(p, width, height, prefix):
                         {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": width < 600})
     p.open()
     for page, fields, button, _ in COURSES:
-        p.tab(page)
-        for field, text in fields:
-            p.type(field, text)
-        p.click(button)
+        p.run_course(page, fields, button)
         p.js("window.scrollTo(0, 0)")
         p.d.save_screenshot(os.path.join(SHOTS, f"{prefix}-page{page + 1}.png"))
 
