@@ -31,16 +31,16 @@ namespace sorbalem {
 class Extended {
  public:
   constexpr Extended() = default;  // +0
-  Extended(int v);                  // NOLINT(google-explicit-constructor): exact
-  Extended(float v);                // NOLINT(google-explicit-constructor): exact
-  Extended(double v);               // NOLINT(google-explicit-constructor): exact
+  Extended(int v);                 // NOLINT(google-explicit-constructor): exact
+  Extended(float v);               // NOLINT(google-explicit-constructor): exact
+  Extended(double v);              // NOLINT(google-explicit-constructor): exact
   // Exact for the values tests and tables write as long double literals
   // (at most 64 significant bits); otherwise rounded to nearest even.
   Extended(long double v);  // NOLINT(google-explicit-constructor)
 
   static Extended fromBits(std::uint16_t signExponent, std::uint64_t significand);
   // Exact: every 64-bit integer fits the 64-bit significand.
-  static Extended fromInteger(std::int64_t v);
+  static Extended fromInteger(std::uint64_t v);
   std::uint16_t signExponent() const;
   std::uint64_t significand() const;
 
@@ -118,7 +118,7 @@ inline Extended::Extended(int v) : v_(v) {}
 inline Extended::Extended(float v) : v_(v) {}
 inline Extended::Extended(double v) : v_(v) {}
 inline Extended::Extended(long double v) : v_(v) {}
-inline Extended Extended::fromInteger(std::int64_t v) { return of(static_cast<long double>(v)); }
+inline Extended Extended::fromInteger(std::uint64_t v) { return of(static_cast<long double>(v)); }
 
 inline Extended Extended::fromBits(std::uint16_t signExponent, std::uint64_t significand) {
   unsigned char bytes[sizeof(long double)] = {};
@@ -175,7 +175,7 @@ inline int binaryExponent(Extended v) {
 inline Extended::Extended(int v) : v_(soft::fromInt64(v)) {}
 inline Extended::Extended(float v) : v_(soft::fromFloat(v)) {}
 inline Extended::Extended(double v) : v_(soft::fromDouble(v)) {}
-inline Extended Extended::fromInteger(std::int64_t v) { return of(soft::fromInt64(v)); }
+inline Extended Extended::fromInteger(std::uint64_t v) { return of(soft::fromUint64(v)); }
 
 inline Extended Extended::fromBits(std::uint16_t signExponent, std::uint64_t significand) {
   return of(soft::fromBits(signExponent, significand));
@@ -207,7 +207,9 @@ inline int binaryExponent(Extended v) { return soft::binaryExponent(v.v_); }
 
 #endif
 
-inline Extended Extended::infinity() { return fromBits(soft::kInfinity.signExponent, soft::kInfinity.significand); }
+inline Extended Extended::infinity() {
+  return fromBits(soft::kInfinity.signExponent, soft::kInfinity.significand);
+}
 inline Extended Extended::defaultNaN() {
   return fromBits(soft::kDefaultNaN.signExponent, soft::kDefaultNaN.significand);
 }

@@ -25,18 +25,16 @@ class DigitAccumulator {
         whole_ = whole_ * 10 + static_cast<std::uint64_t>(digit);
         return;
       }
-      rounded_ = Extended::fromInteger(static_cast<std::int64_t>(whole_));
+      rounded_ = Extended::fromInteger(whole_);
       exact_ = false;
     }
     rounded_ = rounded_ * 10 + digit;
   }
-  Extended value() const {
-    return exact_ ? Extended::fromInteger(static_cast<std::int64_t>(whole_)) : rounded_;
-  }
+  Extended value() const { return exact_ ? Extended::fromInteger(whole_) : rounded_; }
 
  private:
-  // Up to here one more digit keeps the value below 2^63.
-  static constexpr std::uint64_t kLastExact = (0x7FFFFFFFFFFFFFFFULL - 9) / 10;
+  // Up to here one more digit keeps the value below 2^64.
+  static constexpr std::uint64_t kLastExact = (~0ULL - 9) / 10;
   std::uint64_t whole_ = 0;
   bool exact_ = true;
   Extended rounded_;
@@ -75,7 +73,7 @@ bool TryStrToFloat(std::string_view text, std::string_view separator, Extended& 
   if (i < end && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
 
   // Every step of the accumulation rounds to extended, and is exact while the
-  // value has at most 18 digits: so those are gathered in an integer, and
+  // value has at most 19 digits: so those are gathered in an integer, and
   // only the digits beyond go through extended arithmetic.
   DigitAccumulator acc;
   const std::size_t numberStart = i;
