@@ -65,6 +65,9 @@ class WindowModel : private TextPort, private Dialogs {
   std::vector<Step> takeSteps() { return std::exchange(steps_, {}); }
 
   const InductancePage& inductance() const { return pages_.inductance(); }
+  // What the coil pages' last results came from, for the figures physics
+  // gives beside them.
+  const PreciseRecord& precise() const { return pages_.precise(); }
 
  private:
   void setText(Control control, const std::string& text) override;

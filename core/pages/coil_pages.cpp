@@ -1,5 +1,8 @@
 #include "core/pages/coil_pages.h"
 
+#include <initializer_list>
+#include <limits>
+
 namespace sorbalem {
 namespace {
 
@@ -12,6 +15,22 @@ void showResult(const PageContext& page, const ShownText& heading, const ShownTe
   page.show(line, value);
 }
 
+// Once a coil page's result is on screen, what it came from: the fields read
+// once more, without the calculation's number rules (they converted a moment
+// ago, so they convert now), and the result as shown.
+void recordInputs(const PageContext& page, PreciseRecord& precise, CoilPage coil,
+                  std::initializer_list<Control> fields, Single result) {
+  PreciseInputs inputs{coil, {}, static_cast<double>(result.value())};
+  std::size_t i = 0;
+  for (Control field : fields) {
+    Extended value;
+    inputs.values[i++] = TryStrToFloat(page.ui.text(field), page.format.decimalSeparator, value)
+                             ? value.toDouble()
+                             : std::numeric_limits<double>::quiet_NaN();
+  }
+  precise.record(inputs);
+}
+
 }  // namespace
 
 void SingleLayerCoilPage::Button6Click() {
@@ -20,6 +39,7 @@ void SingleLayerCoilPage::Button6Click() {
   const Single turns = CalcSingleLayerTurns(Quantity::readFrom(inductance), Quantity::readFrom(diameter),
                                             Quantity::readFrom(length));
   showResult(context_, texts::kSingleLayerHeading, texts::kSingleLayerTurns, turns);
+  recordInputs(context_, precise_, CoilPage::SingleLayer, {Edit3, Edit4, Edit5}, turns);
 }
 
 void SingleLayerCoilPage::Edit4Change() { context_.show(texts::kSingleLayerHint); }
@@ -33,6 +53,7 @@ void MultiLayerCoilPage::Button7Click() {
   const Single turns = CalcMultiLayerTurns(Quantity::readFrom(inductance), Quantity::readFrom(diameter),
                                            Quantity::readFrom(cheeks), Quantity::readFrom(thickness));
   showResult(context_, texts::kMultiLayerHeading, texts::kMultiLayerTurns, turns);
+  recordInputs(context_, precise_, CoilPage::MultiLayer, {Edit6, Edit7, Edit8, Edit9}, turns);
 }
 
 void ToroidTurnsPage::Button8Click() {
@@ -43,6 +64,7 @@ void ToroidTurnsPage::Button8Click() {
       CalcToroidTurns(Quantity::readFrom(inductance), Quantity::readFrom(outer), Quantity::readFrom(inner),
                       Quantity::readFrom(thickness), Quantity::readFrom(permeability));
   showResult(context_, texts::kToroidTurnsHeading, texts::kToroidTurns, turns);
+  recordInputs(context_, precise_, CoilPage::ToroidTurns, {Edit10, Edit11, Edit12, Edit13, Edit14}, turns);
 }
 
 void ToroidInductancePage::Button9Click() {
@@ -53,6 +75,8 @@ void ToroidInductancePage::Button9Click() {
       CalcToroidInductance(Quantity::readFrom(turns), Quantity::readFrom(outer), Quantity::readFrom(inner),
                            Quantity::readFrom(thickness), Quantity::readFrom(permeability));
   showResult(context_, texts::kToroidInductanceHeading, texts::kToroidInductance, inductance);
+  recordInputs(context_, precise_, CoilPage::ToroidInductance, {Edit15, Edit16, Edit17, Edit18, Edit19},
+               inductance);
 }
 
 void TuningCapacitorPage::Button10Click() {

@@ -1,52 +1,59 @@
 #pragma once
 
 // The five pages that keep no values: each reads its fields, converts them in
-// its fixed order, and writes a heading and a result line.
+// its fixed order, and writes a heading and a result line. The four coil
+// pages then record what that result came from, for the figure physics
+// gives beside it.
 
 #include "core/pages/page_context.h"
+#include "core/physics/precise_figures.h"
 
 namespace sorbalem {
 
 // "Катушка 1": turns of a single-layer coil.
 class SingleLayerCoilPage {
  public:
-  explicit SingleLayerCoilPage(PageContext context) : context_(context) {}
+  SingleLayerCoilPage(PageContext context, PreciseRecord& precise) : context_(context), precise_(precise) {}
   void Button6Click();
   void Edit4Change();
   void Edit5Change();
 
  private:
   PageContext context_;
+  PreciseRecord& precise_;
 };
 
 // "Катушка 2": turns of a multi-layer coil between cheeks.
 class MultiLayerCoilPage {
  public:
-  explicit MultiLayerCoilPage(PageContext context) : context_(context) {}
+  MultiLayerCoilPage(PageContext context, PreciseRecord& precise) : context_(context), precise_(precise) {}
   void Button7Click();
 
  private:
   PageContext context_;
+  PreciseRecord& precise_;
 };
 
 // "Катушка 3": turns of a toroidal coil.
 class ToroidTurnsPage {
  public:
-  explicit ToroidTurnsPage(PageContext context) : context_(context) {}
+  ToroidTurnsPage(PageContext context, PreciseRecord& precise) : context_(context), precise_(precise) {}
   void Button8Click();
 
  private:
   PageContext context_;
+  PreciseRecord& precise_;
 };
 
 // "Катушка 4": inductance of a toroidal coil.
 class ToroidInductancePage {
  public:
-  explicit ToroidInductancePage(PageContext context) : context_(context) {}
+  ToroidInductancePage(PageContext context, PreciseRecord& precise) : context_(context), precise_(precise) {}
   void Button9Click();
 
  private:
   PageContext context_;
+  PreciseRecord& precise_;
 };
 
 // "Конденсатор": range of a tuning capacitor network.

@@ -5,10 +5,10 @@ namespace sorbalem {
 Pages::Pages(PageContext context)
     : context_(context),
       inductance_(context),
-      singleLayer_(context),
-      multiLayer_(context),
-      toroidTurns_(context),
-      toroidInductance_(context),
+      singleLayer_(context, precise_),
+      multiLayer_(context, precise_),
+      toroidTurns_(context, precise_),
+      toroidInductance_(context, precise_),
       tuningCapacitor_(context) {}
 
 void Pages::setStartTexts() {

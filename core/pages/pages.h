@@ -21,9 +21,12 @@ class Pages {
   bool run(Handler handler);
 
   const InductancePage& inductance() const { return inductance_; }
+  // What the coil pages' last results came from.
+  const PreciseRecord& precise() const { return precise_; }
 
  private:
   PageContext context_;
+  PreciseRecord precise_;
   InductancePage inductance_;
   SingleLayerCoilPage singleLayer_;
   MultiLayerCoilPage multiLayer_;

@@ -13,6 +13,7 @@
 
 #include "core/control_table.h"
 #include "core/pages/page_texts.h"
+#include "core/physics/precise_figures.h"
 
 namespace sorbalem {
 namespace {
@@ -23,6 +24,7 @@ using enum Control;
 std::set<std::string_view> shownTexts() {
   std::set<std::string_view> texts{mainWindowDesign().caption, aboutDesign().caption};
   texts.insert(std::begin(shell_texts::kAll), std::end(shell_texts::kAll));
+  texts.insert(std::begin(precise_texts::kAll), std::end(precise_texts::kAll));
   auto add = [&](std::string_view text) {
     if (!text.empty()) texts.insert(text);
   };

@@ -1,5 +1,6 @@
 #include "replay.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace sorbalem::replay {
@@ -15,12 +16,26 @@ Control controlNamed(const json& event, bool (*fits)(Control), const char* what)
   return *control;
 }
 
+// A figure as a JSON number, or null where physics has none.
+json number(double value) { return std::isfinite(value) ? json(value) : json(nullptr); }
+
+json preciseOf(const PreciseFigure& figure) {
+  json out = json::object();
+  out[figure.page == CoilPage::ToroidInductance ? "inductance" : "turns"] = number(figure.value);
+  if (figure.hasRange()) {
+    out["low"] = number(figure.low);
+    out["high"] = number(figure.high);
+  }
+  return out;
+}
+
 }  // namespace
 
-json runEvent(WindowModel& window, const json& event) {
+json runEvent(WindowModel& window, const json& event, const Options& options) {
   const std::string op = event.at("op").get<std::string>();
   // Everything that can be wrong with the line is found before the event runs.
   const auto before = window.texts();
+  const auto resultsBefore = window.precise().serial();
   window.takeSteps();
   if (op == "separator") {
     window.setSeparator(event.at("char").get<std::string>());
@@ -40,21 +55,23 @@ json runEvent(WindowModel& window, const json& event) {
   const auto& after = window.texts();
   for (int i = 0; i < kTextControlCount; ++i)
     if (after[i] != before[i]) out["texts"][controlName(static_cast<Control>(i))] = after[i];
+  if (options.precise && window.precise().serial() != resultsBefore)
+    out["precise"] = preciseOf(*window.precise().figure(*window.precise().lastPage()));
   return out;
 }
 
-json handleLine(WindowModel& shared, const std::string& line) {
+json handleLine(WindowModel& shared, const std::string& line, const Options& options) {
   try {
     const json input = json::parse(line);
     if (input.contains("script")) {
       WindowModel window;
       json outputs = json::array();
-      for (const json& event : input.at("script")) outputs.push_back(runEvent(window, event));
+      for (const json& event : input.at("script")) outputs.push_back(runEvent(window, event, options));
       json out = {{"outputs", outputs}};
       if (input.contains("name")) out["name"] = input["name"];
       return out;
     }
-    return runEvent(shared, input);
+    return runEvent(shared, input, options);
   } catch (const std::exception& e) {
     // A malformed line still gets its one line of output.
     return {{"invalid", e.what()}};

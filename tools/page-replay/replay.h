@@ -12,12 +12,21 @@
 
 namespace sorbalem::replay {
 
+struct Options {
+  // Answers to a click that wrote a coil result carry "precise": what physics
+  // gives for that coil beside the page's figure.
+  bool precise = false;
+};
+
 // Runs one event ({"op": "type" | "click" | "separator", ...}) on `window`
-// and returns {"boxes": [...], "texts": {...}} with the texts that changed.
-nlohmann::json runEvent(WindowModel& window, const nlohmann::json& event);
+// and returns {"boxes": [...], "texts": {...}} with the texts that changed;
+// with options.precise, and when the event wrote a coil result, also
+// "precise": {"turns": N} (or {"inductance": µH}), plus "low" and "high" for
+// µ ± 20 % on the toroid pages; null where no such coil exists.
+nlohmann::json runEvent(WindowModel& window, const nlohmann::json& event, const Options& options = {});
 
 // Handles one input line: an event for the shared window, or a case with a
 // script that runs in a fresh window. Returns the output line's value.
-nlohmann::json handleLine(WindowModel& shared, const std::string& line);
+nlohmann::json handleLine(WindowModel& shared, const std::string& line, const Options& options = {});
 
 }  // namespace sorbalem::replay

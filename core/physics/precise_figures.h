@@ -1,0 +1,125 @@
+#pragma once
+
+// The figure physics gives beside a coil page's own result, and the line
+// that shows it. A page records the inputs its result came from when it has
+// written that result; the figure is worked out only when someone asks (the
+// window showing the line, page-replay --precise), so a click costs what it
+// always did.
+//
+//   single-layer page, 10 µH on D = 20 mm, l = 30 mm (the page says 31.2 turns):
+//   preciseLine(...) -> "Точный расчет: число витков ≈ 31,77"
+//   multi-layer page, 100 µH on 10 / 10 / 5 mm (the page says 141 turns):
+//   -> "Точный расчет: число витков ≈ 102,2. Витки страницы дадут ≈ 190,9 мкГн — на 91 % больше"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/catalog.h"
+#include "core/controls.h"
+
+namespace sorbalem {
+
+// The four coil pages, in notebook order.
+enum class CoilPage : std::uint8_t { SingleLayer, MultiLayer, ToroidTurns, ToroidInductance };
+inline constexpr int kCoilPageCount = 4;
+
+// The permeability of ferrite and powdered-iron cores is held to ± 20 % as a rule.
+inline constexpr double kPermeabilityTolerance = 0.20;
+
+// What a coil page's result came from, in the page's units (µH, mm), and the
+// result itself (turns, or µH on the toroid inductance page).
+struct PreciseInputs {
+  CoilPage page = CoilPage::SingleLayer;
+  // Single-layer: L, D, l. Multi-layer: L, D, b, t. Toroid turns: L, D, d, b, µ.
+  // Toroid inductance: N, D, d, b, µ.
+  std::array<double, 5> values{};
+  double pageResult = 0;
+};
+
+struct PreciseFigure {
+  CoilPage page = CoilPage::SingleLayer;
+  // Turns, or µH on the toroid inductance page; NaN when no such coil exists
+  // (a size or permeability that is not positive, the inner diameter not
+  // below the outer one, a negative inductance).
+  double value = 0;
+  // Toroid pages: the same figure for µ − 20 % and µ + 20 %, the smaller
+  // first; NaN elsewhere.
+  double low = 0, high = 0;
+  // What the page's own result amounts to on the bench: the inductance its
+  // turns really give (turns pages), or the page's inductance itself.
+  double pageCoilInductance = 0;
+  // That inductance over the one physics gives (wanted, or computed): 1 when
+  // the page is right.
+  double pageOverPhysics = 0;
+
+  bool exists() const;
+  bool hasRange() const { return page == CoilPage::ToroidTurns || page == CoilPage::ToroidInductance; }
+};
+
+PreciseFigure computePreciseFigure(const PreciseInputs& inputs);
+
+// Off by more than this, the line says how far the page's result is off.
+inline constexpr double kNotableDeviation = 0.05;
+
+// The line shown under a coil page's result, in `language`, numbers with the
+// user's decimal separator.
+std::string preciseLine(const PreciseFigure& figure, Language language, std::string_view separator);
+
+// A figure for the line: four significant digits, trailing zeros dropped,
+// plain from 0.001 to 99999, else with an exponent ("1,234E6").
+std::string preciseNumber(double value, std::string_view separator);
+
+// The last result of each coil page, as its inputs; the pages write it, the
+// front ends read it.
+class PreciseRecord {
+ public:
+  void record(const PreciseInputs& inputs);
+  // The page's figure, worked out on first request after each result; none
+  // before the page's first result.
+  std::optional<PreciseFigure> figure(CoilPage page) const;
+  // Counts the results recorded: a front end or page-replay compares it
+  // before and after an event to know whether a result was written.
+  std::uint64_t serial() const { return serial_; }
+  std::optional<CoilPage> lastPage() const { return lastPage_; }
+
+ private:
+  struct Slot {
+    std::optional<PreciseInputs> inputs;
+    mutable std::optional<PreciseFigure> figure;
+  };
+  std::array<Slot, kCoilPageCount> slots_{};
+  std::uint64_t serial_ = 0;
+  std::optional<CoilPage> lastPage_;
+};
+
+// The page a coil page's result label is on; none for any other control.
+std::optional<CoilPage> coilPageOfResult(Control resultLine);
+// The result line of each coil page (Label16, Label23, Label33, Label41).
+Control resultLineOf(CoilPage page);
+
+namespace precise_texts {
+// The switch that shows or hides the line, and the line's parts: the figure,
+// for a toroid its range over the permeability's tolerance, then, when the
+// page is notably off, what the page's result gives and how far that is off.
+inline constexpr std::string_view kSwitch = "Точный расчет";
+inline constexpr std::string_view kTurns = "Точный расчет: число витков ≈ %1";
+inline constexpr std::string_view kInductance = "Точный расчет: индуктивность ≈ %1 мкГн";
+inline constexpr std::string_view kRange = " (µ ± 20 %: %1…%2)";
+inline constexpr std::string_view kPageTurnsGive = ". Витки страницы дадут ≈ %1 мкГн";
+inline constexpr std::string_view kPageFormulaGives = ". Формула страницы дает ≈ %1 мкГн";
+inline constexpr std::string_view kPercentMore = " — на %1 % больше";
+inline constexpr std::string_view kPercentLess = " — на %1 % меньше";
+inline constexpr std::string_view kTimesMore = " — в %1 раза больше";
+inline constexpr std::string_view kTimesLess = " — в %1 раза меньше";
+inline constexpr std::string_view kNone = "Точный расчет: для этих величин такой катушки нет";
+// Every one of them, for the catalog's checks.
+inline constexpr std::string_view kAll[] = {kSwitch,      kTurns,       kInductance, kRange,
+                                            kPageTurnsGive, kPageFormulaGives, kPercentMore, kPercentLess,
+                                            kTimesMore,   kTimesLess,   kNone};
+}  // namespace precise_texts
+
+}  // namespace sorbalem
