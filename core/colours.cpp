@@ -58,6 +58,7 @@ std::optional<Rgb> designedRgb(Colour colour) {
     case Colour::Maroon: return Rgb{0x80, 0x00, 0x00};
     case Colour::Purple: return Rgb{0x80, 0x00, 0x80};
     case Colour::Red: return Rgb{0xFF, 0x00, 0x00};
+    case Colour::Green: return Rgb{0x00, 0x80, 0x00};
   }
   return std::nullopt;
 }

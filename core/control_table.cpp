@@ -158,6 +158,15 @@ constexpr std::array kAboutControls = std::to_array<AboutRow>({
 });
 
 
+// Each switch clears its heading by the heading's text in both languages; the
+// lines stop short of the drawings and of the multi-layer page's note.
+constexpr std::array kPreciseRows = std::to_array<PreciseRow>({
+    {1, Control::Label16, 232, 156, 112, 20, 16, 214, 328, 64, Green},
+    {2, Control::Label23, 232, 154, 140, 20, 16, 206, 360, 56, Green},
+    {3, Control::Label33, 240, 194, 120, 20, 16, 244, 536, 64, Green},
+    {4, Control::Label41, 226, 194, 114, 20, 8, 250, 540, 64, Green},
+});
+
 constexpr WindowDesign kMainWindow{
     .caption = "Расчеты контурных катушек",
     .left = 216, .top = 111, .outerWidth = 579, .outerHeight = 394,  // frame included
@@ -181,6 +190,14 @@ const AboutDesign& aboutDesign() { return kAbout; }
 std::span<const PageRow> notebookPages() { return kPages; }
 std::span<const ControlRow> windowButtons() { return kWindowButtons; }
 std::span<const AboutRow> aboutControls() { return kAboutControls; }
+
+std::span<const PreciseRow> preciseRows() { return kPreciseRows; }
+
+const PreciseRow* preciseRowOf(int page) {
+  for (const PreciseRow& row : kPreciseRows)
+    if (row.page == page) return &row;
+  return nullptr;
+}
 
 const ControlRow& rowOf(Control control) {
   for (const PageRow& page : kPages)

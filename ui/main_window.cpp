@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include "ui/help_viewer.h"
 #include "ui/keyboard.h"
 #include "ui/look.h"
+#include "ui/precise_lines.h"
 
 namespace sorbalem::ui {
 
@@ -92,6 +94,7 @@ MainWindow::MainWindow(Desktop& desktop) : desktop_(desktop), runner_(desktop.bo
   }
 
   pages_ = std::make_unique<Pages>(PageContext{*this, desktop_.boxes(), desktop_.format()});
+  precise_ = std::make_unique<PreciseLines>(pages_->precise(), desktop_.format());
   buildPage(0);
 
   setWindowTitle(uiText(kDesign.caption));
@@ -150,6 +153,7 @@ void MainWindow::buildPage(int page) {
       showText(row.id, widget, texts_[textIndex(row.id)]);
   }
   adoptDesktopConventions(rows, sheet);
+  precise_->buildOn(page, sheet);
   sheets_[page] = sheet;
   // Only now do changes count: the handlers saw these texts when they were written.
   for (const ControlRow& row : rows) {
@@ -176,6 +180,9 @@ void MainWindow::orderTabs() {
     QList<Focusable> focusable;
     for (const ControlRow& row : notebookPages()[page].controls)
       if (row.tabOrder != kNoTab) focusable.append({row.tabOrder, widgets_[static_cast<int>(row.id)]});
+    // The switch of the physics line comes after the page's own controls.
+    if (QWidget* toggle = precise_->switchOf(page))
+      focusable.append({static_cast<int>(focusable.size()) + 1000, toggle});
     chain(focusable);
   }
   QList<Focusable> buttons;
@@ -268,6 +275,8 @@ void MainWindow::run(Handler handler) {
       default: break;
     }
   });
+  // After the event, boxes and all: a result the event wrote has its figure.
+  precise_->refresh();
 }
 
 std::string MainWindow::text(Control control) const {

@@ -24,6 +24,7 @@ namespace sorbalem::ui {
 
 class AboutBox;
 class Desktop;
+class PreciseLines;
 
 class MainWindow : public QWidget, public TextPort {
   Q_OBJECT
@@ -41,6 +42,8 @@ class MainWindow : public QWidget, public TextPort {
   bool pageBuilt(int page) const { return sheets_[page] != nullptr; }
   // The About button shows it; made on first use.
   AboutBox& aboutBox();
+  // The lines with what physics gives beside the coil pages' results.
+  PreciseLines& preciseLines() { return *precise_; }
 
  signals:
   // The window has been closed: the program ends.
@@ -72,6 +75,7 @@ class MainWindow : public QWidget, public TextPort {
   // The texts of the fields and labels whose page is not made yet.
   std::array<std::string, kTextControlCount> texts_;
   std::unique_ptr<Pages> pages_;
+  std::unique_ptr<PreciseLines> precise_;
   std::unique_ptr<AboutBox> about_;
   QMargins fittedFrame_;
   int sheetShift_ = 0;

@@ -1,17 +1,51 @@
 #!/usr/bin/env python3
 """Runs replay cases through page-replay and compares each output with its expectation.
 
-Usage: check_replay.py [RUNNER...] TOOL CASES. A runner is for a tool built for
-another machine: `node page-replay.js`, or `qemu-aarch64-static -L
-/usr/aarch64-linux-gnu page-replay`.
+Usage: check_replay.py [--precise] [RUNNER...] TOOL CASES. A runner is for a
+tool built for another machine: `node page-replay.js`, or `qemu-aarch64-static
+-L /usr/aarch64-linux-gnu page-replay`.
+
+With --precise the tool runs with that flag: every answer must still equal its
+expectation once its "precise" key is set aside, and that key must stand
+exactly on the clicks that wrote a coil page's result, with the page's figures.
 """
 import json
 import subprocess
 import sys
 
 
+# A coil page's calculate button, its result label and the figures it reports.
+COIL_RESULTS = {
+    "Button6": ("Label16", {"turns"}),
+    "Button7": ("Label23", {"turns"}),
+    "Button8": ("Label33", {"turns", "low", "high"}),
+    "Button9": ("Label41", {"inductance", "low", "high"}),
+}
+
+
+def precise_problem(event, want, have):
+    """What is wrong with an answer's "precise" key, or None."""
+    figures = have.pop("precise", None)
+    coil = COIL_RESULTS.get(event.get("control")) if event.get("op") == "click" else None
+    if figures is None:
+        return "no precise figures after a new result" if coil and coil[0] in want["texts"] else None
+    if coil is None:
+        return "precise figures on an event that wrote no coil result"
+    if set(figures) != coil[1]:
+        return f"precise keys {sorted(figures)}, expected {sorted(coil[1])}"
+    if not all(v is None or isinstance(v, (int, float)) for v in figures.values()):
+        return "a precise figure that is neither a number nor null"
+    return None
+
+
 def main() -> int:
-    *command, cases_path = sys.argv[1:]
+    args = sys.argv[1:]
+    precise = args[:1] == ["--precise"]
+    if precise:
+        args = args[1:]
+    *command, cases_path = args
+    if precise:
+        command.append("--precise")
     with open(cases_path, encoding="utf-8") as f:
         lines = [line for line in f if line.strip()]
     run = subprocess.run(command, input="".join(lines), capture_output=True, text=True,
@@ -23,7 +57,17 @@ def main() -> int:
     failed = 0
     for line, output in zip(lines, outputs):
         case, got = json.loads(line), json.loads(output)
-        if got.get("name") != case["name"] or got.get("outputs") != case["expect"]:
+        problems = []
+        if precise:
+            for i, (event, want, have) in enumerate(zip(case["script"], case["expect"], got.get("outputs", []))):
+                problem = precise_problem(event, want, have)
+                if problem:
+                    problems.append(f"  event {i}: {problem}")
+        if problems:
+            failed += 1
+            print(f"MISMATCH {case['name']}")
+            print("\n".join(problems))
+        elif got.get("name") != case["name"] or got.get("outputs") != case["expect"]:
             failed += 1
             print(f"MISMATCH {case['name']}")
             for i, (want, have) in enumerate(zip(case["expect"], got.get("outputs", []))):

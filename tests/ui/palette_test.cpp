@@ -4,6 +4,7 @@
 // palette while the windows are open followed.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QHash>
 #include <QLabel>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include "ui/desktop.h"
 #include "ui/look.h"
 #include "ui/main_window.h"
+#include "ui/precise_lines.h"
 #include "ui/svg_picture.h"
 
 using namespace sorbalem;
@@ -164,6 +166,13 @@ class PaletteTest : public QObject {
       for (const ControlRow& row : notebookPages()[page].controls) {
         const QString name = qText(controlName(row.id));
         checkRow(row, window_->findChild<QWidget*>(name), dark, shot, window_.get(), name);
+        if (QTest::currentTestFailed()) return;
+      }
+      if (const PreciseRow* precise = preciseRowOf(page)) {
+        QLabel* line = window_->preciseLines().lineOf(page);
+        checkText(line, QPalette::WindowText, precise->colour, dark, shot, window_.get(), line->objectName());
+        QWidget* toggle = window_->preciseLines().switchOf(page);
+        checkText(toggle, QPalette::WindowText, Colour::Inherit, dark, shot, window_.get(), toggle->objectName());
         if (QTest::currentTestFailed()) return;
       }
       if (page > 0) continue;

@@ -163,10 +163,13 @@ class WindowTest : public QObject, WindowUnderTest {
     QTest::addColumn<QStringList>("order");
     QTest::newRow("Индуктивность") << 0 << QStringList{"Edit1", "Edit2", "Button1", "Button2", "Button3", "Button4",
                                                       "Edit24", "Button12", "Button13", "Edit25"};
-    QTest::newRow("Катушка 1") << 1 << QStringList{"Edit3", "Edit4", "Button6", "Edit5"};
-    QTest::newRow("Катушка 2") << 2 << QStringList{"Edit6", "Edit7", "Edit8", "Button7", "Edit9"};
-    QTest::newRow("Катушка 3") << 3 << QStringList{"Edit10", "Edit11", "Edit12", "Edit13", "Edit14", "Button8"};
-    QTest::newRow("Катушка 4") << 4 << QStringList{"Edit15", "Edit16", "Edit17", "Edit18", "Edit19", "Button9"};
+    // A coil page's switch of the physics line comes after the page's own controls.
+    QTest::newRow("Катушка 1") << 1 << QStringList{"Edit3", "Edit4", "Button6", "Edit5", "PreciseSwitch1"};
+    QTest::newRow("Катушка 2") << 2 << QStringList{"Edit6", "Edit7", "Edit8", "Button7", "Edit9", "PreciseSwitch2"};
+    QTest::newRow("Катушка 3") << 3 << QStringList{"Edit10", "Edit11", "Edit12", "Edit13", "Edit14", "Button8",
+                                                  "PreciseSwitch3"};
+    QTest::newRow("Катушка 4") << 4 << QStringList{"Edit15", "Edit16", "Edit17", "Edit18", "Edit19", "Button9",
+                                                  "PreciseSwitch4"};
     QTest::newRow("Конденсатор") << 5 << QStringList{"Button10", "Edit20", "Edit21", "Edit22", "Edit23"};
   }
   void tabOrder() {
@@ -227,13 +230,13 @@ class WindowTest : public QObject, WindowUnderTest {
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     tabs()->setFocus();
     QStringList walked;
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < 10; ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QWidget* focus = QApplication::focusWidget();
       walked << (focus == tabs() ? QStringLiteral("tabs") : focus->objectName());
     }
-    QCOMPARE(walked, (QStringList{"Edit10", "Edit11", "Edit12", "Edit13", "Edit14", "Button8", "Button5",
-                                  "Button11", "tabs"}));
+    QCOMPARE(walked, (QStringList{"Edit10", "Edit11", "Edit12", "Edit13", "Edit14", "Button8", "PreciseSwitch3",
+                                  "Button5", "Button11", "tabs"}));
     QTest::keyClick(tabs(), Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), button("Button11"));
 

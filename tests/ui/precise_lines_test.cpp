@@ -1,0 +1,180 @@
+// The line beside each coil page's result with what physics gives: it follows
+// the result it belongs to, speaks the interface language, hides and shows
+// again at the user's word (remembered), and takes only the page's free space.
+
+#include <QCheckBox>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include "core/physics/precise_figures.h"
+#include "window_under_test.h"
+#include "ui/interface_language.h"
+#include "ui/precise_lines.h"
+
+using namespace sorbalem;
+using namespace sorbalem::ui;
+
+namespace {
+
+// A worked course per coil page: its fields, its button, and how the figure
+// beside the legacy result begins.
+struct Course {
+  int page;
+  QList<QPair<QString, QString>> fields;
+  QString button, result, legacy, russian, english;
+};
+
+const QList<Course>& courses() {
+  static const QList<Course> kCourses = {
+      {1, {{"Edit3", "10"}, {"Edit4", "20"}, {"Edit5", "30"}}, "Button6", "Label16",
+       "Число витков катушки = 31.2 витков", "Точный расчет: число витков ≈ 31.42",
+       "Precise figure: number of turns ≈ 31.42"},
+      // The help's example: the page's 141 turns give nearly twice the inductance.
+      {2, {{"Edit6", "100"}, {"Edit7", "10"}, {"Edit8", "10"}, {"Edit9", "5"}}, "Button7", "Label23",
+       "Число витков катушки = 141 витков",
+       "Точный расчет: число витков ≈ 102.2. Витки страницы дадут ≈ 191 мкГн — на 91 % больше",
+       "Precise figure: number of turns ≈ 102.2. The page's turns give ≈ 191 µH, 91 % more"},
+      {3, {{"Edit10", "10"}, {"Edit11", "20"}, {"Edit12", "10"}, {"Edit13", "5"}, {"Edit14", "100"}},
+       "Button8", "Label33", "Число витков катушки = 6.621 витков",
+       "Точный расчет: число витков ≈ 12.01 (µ ± 20 %: 10.96…13.43). Витки страницы дадут ≈ 3.038 мкГн — в 3.3 "
+       "раза меньше",
+       "Precise figure: number of turns ≈ 12.01 (µ ± 20 %: 10.96…13.43). The page's turns give ≈ 3.038 µH, 3.3 "
+       "times less"},
+      {4, {{"Edit15", "10"}, {"Edit16", "12.7"}, {"Edit17", "7.7"}, {"Edit18", "4.83"}, {"Edit19", "10"}},
+       "Button9", "Label41", "Индуктивность катушки = 1.62 мкГн",
+       "Точный расчет: индуктивность ≈ 0.4834 мкГн (µ ± 20 %: 0.3867…0.58). Формула страницы дает ≈ 1.62 мкГн "
+       "— в 3.4 раза больше",
+       "Precise figure: inductance ≈ 0.4834 µH (µ ± 20 %: 0.3867…0.58). The page's formula gives ≈ 1.62 µH, 3.4 "
+       "times as much"},
+  };
+  return kCourses;
+}
+
+}  // namespace
+
+class PreciseLinesTest : public QObject, public WindowUnderTest {
+  Q_OBJECT
+
+ private:
+  void open() {
+    desktop_ = std::make_unique<Desktop>(kProgramPath);
+    window_ = std::make_unique<MainWindow>(*desktop_);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+  QLabel* line(int page) {
+    window_->notebook()->setCurrentIndex(page);
+    return window_->preciseLines().lineOf(page);
+  }
+  QCheckBox* toggle(int page) {
+    window_->notebook()->setCurrentIndex(page);
+    return window_->preciseLines().switchOf(page);
+  }
+  void calculate(const Course& course) {
+    window_->notebook()->setCurrentIndex(course.page);
+    for (const auto& [field, text] : course.fields) edit(field)->setText(text);
+    QTest::mouseClick(button(course.button), Qt::LeftButton);
+  }
+
+ private slots:
+  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+  void init() {
+    QSettings(QStringLiteral("sorbalem"), QStringLiteral("sorbalem")).clear();
+    setInterfaceLanguage(Language::Russian);
+    open();
+  }
+  void cleanup() {
+    window_.reset();
+    desktop_.reset();
+  }
+
+  // Empty while the result is; written with it, the legacy text untouched;
+  // kept while a failed calculation keeps the result.
+  void followsTheResult() {
+    for (const Course& course : courses()) {
+      QVERIFY(line(course.page)->text().isEmpty());
+      calculate(course);
+      QCOMPARE(label(course.result)->text(), course.legacy);
+      QCOMPARE(line(course.page)->text(), course.russian);
+      QVERIFY(line(course.page)->isVisible());
+      edit(course.fields.last().first)->setText(QStringLiteral("abc"));
+      const QList<SeenBox> boxes = answerBoxes([&] { QTest::mouseClick(button(course.button), Qt::LeftButton); });
+      QCOMPARE(boxes.size(), 1);
+      QCOMPARE(line(course.page)->text(), course.russian);
+    }
+  }
+
+  void speaksTheInterfaceLanguage() {
+    cleanup();
+    setInterfaceLanguage(Language::English);
+    open();
+    QCOMPARE(toggle(1)->text(), QStringLiteral("Precise figure"));
+    for (const Course& course : courses()) {
+      calculate(course);
+      QCOMPARE(line(course.page)->text(), course.english);
+    }
+    setInterfaceLanguage(Language::Russian);
+  }
+
+  // One switch for all four pages, remembered for the next start.
+  void hidesAndShowsAgainRemembered() {
+    const Course& course = courses()[1];
+    calculate(course);
+    QVERIFY(toggle(2)->isChecked());
+    QTest::mouseClick(toggle(2), Qt::LeftButton, {}, QPoint(6, toggle(2)->height() / 2));
+    QVERIFY(!line(2)->isVisible());
+    QVERIFY(!toggle(1)->isChecked());
+    calculate(courses()[0]);
+    QVERIFY(!line(1)->isVisible());
+
+    cleanup();
+    open();
+    QVERIFY(!toggle(3)->isChecked());
+    QVERIFY(!line(3)->isVisible());
+    toggle(3)->setChecked(true);
+    QVERIFY(line(3)->isVisible());
+    cleanup();
+    open();
+    QVERIFY(toggle(4)->isChecked());
+  }
+
+  // Copyable like every result, and read out by screen readers by its text.
+  void selectableAndNamed() {
+    calculate(courses()[1]);
+    QLabel* shown = line(2);
+    QVERIFY(shown->textInteractionFlags() & Qt::TextSelectableByMouse);
+    QCOMPARE(shown->contextMenuPolicy(), Qt::CustomContextMenu);
+    QCOMPARE(toggle(2)->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+  }
+
+  // With every result written, in both languages, the switch and the line
+  // touch no other control and stay on the page.
+  void takesOnlyFreeSpace() {
+    for (const Language language : {Language::Russian, Language::English}) {
+      cleanup();
+      setInterfaceLanguage(language);
+      open();
+      for (const Course& course : courses()) {
+        calculate(course);
+        QWidget* page = window_->notebook()->widget(course.page);
+        const QList<QWidget*> added = {toggle(course.page), line(course.page)};
+        QLabel* shown = line(course.page);
+        // The wrapped text fits the line's box.
+        QVERIFY2(shown->heightForWidth(shown->width()) <= shown->height(), qPrintable(shown->text()));
+        for (const ControlRow& row : notebookPages()[course.page].controls) {
+          const QWidget* other = window_->widget(row.id);
+          const QRect place(other->mapTo(page, QPoint(0, 0)), other->size());
+          for (QWidget* mine : added) {
+            const QRect at(mine->mapTo(page, QPoint(0, 0)), mine->size());
+            QVERIFY2(!at.intersects(place), qPrintable(mine->objectName() + " touches " + other->objectName() + QStringLiteral(" %1,%2 %3x%4").arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height())));
+            QVERIFY2(page->rect().contains(at), qPrintable(mine->objectName() + " leaves the page"));
+          }
+        }
+      }
+    }
+    setInterfaceLanguage(Language::Russian);
+  }
+};
+
+QTEST_MAIN(PreciseLinesTest)
+#include "precise_lines_test.moc"
