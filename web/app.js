@@ -193,6 +193,7 @@ function buildWindow() {
     sheet.dataset.page = p;
     sheet.dataset.help = page.helpContext;
     const built = page.rows.map((row, i) => ({ row, element: buildControl(row, i) }));
+    built.push(...buildPrecise(p, built.length));
     for (const { row, element } of built) {
       controls.set(row.id, element);
       // Page controls come after the tabs, in the page's own order.
@@ -219,6 +220,66 @@ function buildWindow() {
 
   const help = $('#help-button');
   help.addEventListener('click', () => openHelp(helpContext()));
+}
+
+// Beside each coil page's result, what physics gives for the same coil, and
+// the switch that shows or hides it (remembered, shown unless turned off).
+const preciseLines = [];  // {row, line}
+const preciseSwitches = [];
+let preciseShown = (() => {
+  try {
+    return localStorage.getItem('sorbalem-precise') !== '0';
+  } catch {
+    return true;
+  }
+})();
+
+function buildPrecise(p, index) {
+  const row = design.precise.rows.find((r) => r.page === p);
+  if (!row) return [];
+  const place = (left, top, width, height) => ({ left, top, width, height, colour: row.colour, darkColour: row.darkColour });
+  const switchRow = { ...place(row.switchLeft, row.switchTop, row.switchWidth, row.switchHeight), colour: '' };
+  const toggle = document.createElement('label');
+  toggle.className = 'control preciseswitch';
+  toggle.style.zIndex = index + 1;
+  px(toggle, switchRow);
+  const box = document.createElement('input');
+  box.type = 'checkbox';
+  box.checked = preciseShown;
+  box.tabIndex = 90;
+  box.addEventListener('change', () => setPreciseShown(box.checked));
+  const caption = document.createElement('span');
+  caption.dataset.ru = design.precise.switchText;
+  caption.textContent = design.precise.switchText;
+  toggle.append(box, caption);
+  preciseSwitches.push(box);
+
+  const lineRow = place(row.lineLeft, row.lineTop, row.lineWidth, row.lineHeight);
+  const line = document.createElement('span');
+  line.className = 'control precise';
+  line.style.zIndex = index + 2;
+  line.setAttribute('aria-live', 'polite');
+  line.hidden = !preciseShown;
+  px(line, lineRow);
+  preciseLines.push({ row, line });
+  return [{ row: { ...switchRow, kind: 'label' }, element: toggle }, { row: { ...lineRow, kind: 'label' }, element: line }];
+}
+
+function setPreciseShown(on) {
+  preciseShown = on;
+  try {
+    localStorage.setItem('sorbalem-precise', on ? '1' : '0');
+  } catch {
+    // not remembered, but shown
+  }
+  for (const box of preciseSwitches) box.checked = on;
+  for (const { line } of preciseLines) line.hidden = !on;
+}
+
+// Each line as its page's last result gives it, in the interface language.
+function showPrecise() {
+  for (const { row, line } of preciseLines)
+    line.textContent = core.ccall('sb_precise', 'string', ['string', 'string'], [row.result, language]);
 }
 
 function showPage(p) {
@@ -292,6 +353,7 @@ async function applySteps(result) {
     if ('write' in step) setText(step.write, step.text);
     else await showBox(step.box, step.text);
   }
+  showPrecise();
 }
 
 function modal(dialog, focus) {
@@ -404,6 +466,8 @@ function showLanguage() {
   for (const element of document.querySelectorAll('#about [data-ru]')) element.textContent = tr(element.dataset.ru);
   for (const image of document.querySelectorAll('img[data-alt]')) image.alt = tr(image.dataset.alt);
   $('.aboutcaption').textContent = tr(design.about.caption);
+  for (const caption of document.querySelectorAll('.preciseswitch span')) caption.textContent = tr(caption.dataset.ru);
+  showPrecise();
   $('#help-button').textContent = tr(helpText);
   for (const button of document.querySelectorAll('.languages button'))
     button.setAttribute('aria-pressed', button.dataset.lang === language);

@@ -12,6 +12,7 @@
 #include "core/colours.h"
 #include "core/control_table.h"
 #include "core/controls.h"
+#include "core/physics/precise_figures.h"
 #include "core/window_model.h"
 
 namespace {
@@ -192,6 +193,29 @@ std::string layout() {
   }
   out += "],";
   rows(out, "windowButtons", windowButtons(), controlName);
+  // Beside each coil result: the switch and the line with what physics gives.
+  out += ",\"precise\":{";
+  field(out, "switchText", precise_texts::kSwitch), out += ",\"rows\":[";
+  first = true;
+  for (const PreciseRow& p : preciseRows()) {
+    if (!first) out += ',';
+    first = false;
+    out += '{';
+    field(out, "page", p.page), out += ',';
+    field(out, "result", controlName(p.result)), out += ',';
+    field(out, "switchLeft", p.switchLeft), out += ',';
+    field(out, "switchTop", p.switchTop), out += ',';
+    field(out, "switchWidth", p.switchWidth), out += ',';
+    field(out, "switchHeight", p.switchHeight), out += ',';
+    field(out, "lineLeft", p.lineLeft), out += ',';
+    field(out, "lineTop", p.lineTop), out += ',';
+    field(out, "lineWidth", p.lineWidth), out += ',';
+    field(out, "lineHeight", p.lineHeight), out += ',';
+    field(out, "colour", colourValue(p.colour)), out += ',';
+    field(out, "darkColour", darkColourValue(p.colour));
+    out += '}';
+  }
+  out += "]}";
   out += ",\"about\":{";
   field(out, "caption", a.caption), out += ',';
   field(out, "left", a.left), out += ',';
@@ -271,6 +295,18 @@ EMSCRIPTEN_KEEPALIVE const char* sb_text(const char* control, const char* text, 
   const Language language = languageFromCode(lang).value_or(Language::Russian);
   const auto id = controlFromName(control);
   result = id ? displayText(*id, text, language) : std::string(translate(text, language));
+  return result.c_str();
+}
+
+// The line beside the result of the coil page whose result line is `control`
+// ("Label16" …), in the language `lang`: what physics gives for the coil the
+// page's last result came from; "" before the page's first result.
+EMSCRIPTEN_KEEPALIVE const char* sb_precise(const char* control, const char* lang) {
+  const Language language = languageFromCode(lang).value_or(Language::Russian);
+  const auto id = controlFromName(control);
+  const auto page = id ? coilPageOfResult(*id) : std::nullopt;
+  const auto figure = page ? window().precise().figure(*page) : std::nullopt;
+  result = figure ? preciseLine(*figure, language, window().format().decimalSeparator) : std::string();
   return result.c_str();
 }
 
