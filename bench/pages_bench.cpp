@@ -11,11 +11,13 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "bench/ratio_report.h"
+#include "core/physics/precise_figures.h"
 #include "core/window_model.h"
 
 namespace {
@@ -85,6 +87,18 @@ void BM_Handler(benchmark::State& state, const PageCase& c) {
   }
 }
 
+// The click as the window runs it with the physics line shown: the handler,
+// then the figure for the result it wrote and the line's text.
+void BM_HandlerWithPrecise(benchmark::State& state, const PageCase& c, CoilPage coil) {
+  Setup s(c);
+  for (auto _ : state) {
+    s.window.click(c.button);
+    s.window.takeSteps();
+    const auto figure = s.window.precise().figure(coil);
+    benchmark::DoNotOptimize(preciseLine(*figure, Language::Russian, s.window.format().decimalSeparator));
+  }
+}
+
 // The same traffic through the window's texts, with nothing computed.
 void BM_Interface(benchmark::State& state, const PageCase& c) {
   Setup s(c);
@@ -123,6 +137,17 @@ void BM_Calc(benchmark::State& state, const PageCase& c) {
   }
 }
 
+// The coil page a calculate button belongs to.
+std::optional<CoilPage> coilPageOf(Control button) {
+  switch (button) {
+    case Button6: return CoilPage::SingleLayer;
+    case Button7: return CoilPage::MultiLayer;
+    case Button8: return CoilPage::ToroidTurns;
+    case Button9: return CoilPage::ToroidInductance;
+    default: return std::nullopt;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -133,6 +158,11 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(("Calc/" + name).c_str(), BM_Calc, c);
     sorbalem::bench::addRatio(name + " handler / no-op handler", "Handler/" + name, "Interface/" + name);
     sorbalem::bench::addRatio(name + " handler / Calc", "Handler/" + name, "Calc/" + name);
+    if (const auto coil = coilPageOf(c.button)) {
+      benchmark::RegisterBenchmark(("HandlerWithPrecise/" + name).c_str(), BM_HandlerWithPrecise, c, *coil);
+      sorbalem::bench::addRatio(name + " click with its precise figure / click", "HandlerWithPrecise/" + name,
+                                "Handler/" + name);
+    }
   }
   return sorbalem::bench::runWithRatios(argc, argv);
 }
