@@ -57,8 +57,14 @@ std::string significant(double value, int digits, std::string_view separator) {
   }
   while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
   std::string text = sign + whole;
-  if (!fraction.empty()) text += std::string(separator) + fraction;
-  if (!plain) text += "E" + std::to_string(exponent);
+  if (!fraction.empty()) {
+    text += separator;
+    text += fraction;
+  }
+  if (!plain) {
+    text += 'E';
+    text += std::to_string(exponent);
+  }
   return text;
 }
 
