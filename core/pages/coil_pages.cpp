@@ -1,7 +1,7 @@
 #include "core/pages/coil_pages.h"
 
 #include <initializer_list>
-#include <limits>
+#include <utility>
 
 namespace sorbalem {
 namespace {
@@ -15,20 +15,14 @@ void showResult(const PageContext& page, const ShownText& heading, const ShownTe
   page.show(line, value);
 }
 
-// Once a coil page's result is on screen, what it came from: the fields read
-// once more, without the calculation's number rules (they converted a moment
-// ago, so they convert now), and the result as shown.
+// Once a coil page's result is on screen, what it came from: the fields'
+// texts as they stand (they converted a moment ago) and the result as shown.
 void recordInputs(const PageContext& page, PreciseRecord& precise, CoilPage coil,
                   std::initializer_list<Control> fields, Single result) {
-  PreciseInputs inputs{coil, {}, static_cast<double>(result.value())};
+  RecordedResult recorded{coil, {}, page.format.decimalSeparator, static_cast<double>(result.value())};
   std::size_t i = 0;
-  for (Control field : fields) {
-    Extended value;
-    inputs.values[i++] = TryStrToFloat(page.ui.text(field), page.format.decimalSeparator, value)
-                             ? value.toDouble()
-                             : std::numeric_limits<double>::quiet_NaN();
-  }
-  precise.record(inputs);
+  for (Control field : fields) recorded.fields[i++] = page.ui.text(field);
+  precise.record(std::move(recorded));
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
+
+#include "core/number_text.h"
 
 #include "core/physics/coil_physics.h"
 
@@ -139,18 +142,28 @@ std::string preciseLine(const PreciseFigure& f, Language language, std::string_v
   return line;
 }
 
-void PreciseRecord::record(const PreciseInputs& inputs) {
-  Slot& slot = slots_[static_cast<std::size_t>(inputs.page)];
-  slot.inputs = inputs;
+PreciseInputs inputsOf(const RecordedResult& recorded) {
+  PreciseInputs inputs{recorded.page, {}, recorded.pageResult};
+  for (std::size_t i = 0; i < recorded.fields.size(); ++i) {
+    Extended value;
+    inputs.values[i] = TryStrToFloat(recorded.fields[i], recorded.separator, value) ? value.toDouble() : kNaN;
+  }
+  return inputs;
+}
+
+void PreciseRecord::record(RecordedResult result) {
+  const CoilPage page = result.page;
+  Slot& slot = slots_[static_cast<std::size_t>(page)];
+  slot.result = std::move(result);
   slot.figure.reset();
   ++serial_;
-  lastPage_ = inputs.page;
+  lastPage_ = page;
 }
 
 std::optional<PreciseFigure> PreciseRecord::figure(CoilPage page) const {
   const Slot& slot = slots_[static_cast<std::size_t>(page)];
-  if (!slot.inputs) return std::nullopt;
-  if (!slot.figure) slot.figure = computePreciseFigure(*slot.inputs);
+  if (!slot.result) return std::nullopt;
+  if (!slot.figure) slot.figure = computePreciseFigure(inputsOf(*slot.result));
   return slot.figure;
 }
 

@@ -73,11 +73,24 @@ std::string preciseLine(const PreciseFigure& figure, Language language, std::str
 // plain from 0.001 to 99999, else with an exponent ("1,234E6").
 std::string preciseNumber(double value, std::string_view separator);
 
-// The last result of each coil page, as its inputs; the pages write it, the
-// front ends read it.
+// A coil page's result as the page leaves it: the texts of the fields it
+// came from (in PreciseInputs' order), the separator they were read with,
+// and the result. Texts, not values: converting them waits until the figure
+// is asked for, so a click costs no more than copying them.
+struct RecordedResult {
+  CoilPage page = CoilPage::SingleLayer;
+  std::array<std::string, 5> fields{};
+  std::string separator;
+  double pageResult = 0;
+};
+
+// The fields read as plain numbers (a text that is not one gives NaN).
+PreciseInputs inputsOf(const RecordedResult& recorded);
+
+// The last result of each coil page; the pages write it, the front ends read it.
 class PreciseRecord {
  public:
-  void record(const PreciseInputs& inputs);
+  void record(RecordedResult result);
   // The page's figure, worked out on first request after each result; none
   // before the page's first result.
   std::optional<PreciseFigure> figure(CoilPage page) const;
@@ -88,7 +101,7 @@ class PreciseRecord {
 
  private:
   struct Slot {
-    std::optional<PreciseInputs> inputs;
+    std::optional<RecordedResult> result;
     mutable std::optional<PreciseFigure> figure;
   };
   std::array<Slot, kCoilPageCount> slots_{};
