@@ -80,12 +80,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (f.exists() && f.hasRange()) {
     require(f.low <= f.value && f.value <= f.high, "the permeability range misses the figure");
   }
-  if (f.exists() && inputs.page != CoilPage::ToroidInductance && f.value > 0 && std::isfinite(inputs.pageResult) &&
-      std::isfinite(f.pageCoilInductance) && f.pageCoilInductance > 0) {
-    // The page's turns over physics' turns, squared, is what they give over what was asked.
+  // Where every quantity is an ordinary double (no denormal, nothing near
+  // overflow), the page's turns over physics' turns, squared, is what they
+  // give over what was asked.
+  const auto ordinary = [](double x) { return std::isfinite(x) && std::abs(x) > 1e-100 && std::abs(x) < 1e100; };
+  if (f.exists() && inputs.page != CoilPage::ToroidInductance && ordinary(v[0]) && ordinary(inputs.pageResult) &&
+      ordinary(f.value) && ordinary(f.pageCoilInductance)) {
     const double byTurns = (inputs.pageResult / f.value) * (inputs.pageResult / f.value);
-    require(std::abs(byTurns / f.pageOverPhysics - 1) < 1e-9 || !std::isfinite(byTurns),
-            "the page's coil does not follow the square law");
+    require(std::abs(byTurns / f.pageOverPhysics - 1) < 1e-9,
+            "the page's coil does not follow the square law: wanted " + std::to_string(v[0]) + ", page " +
+                std::to_string(inputs.pageResult) + ", turns " + std::to_string(f.value));
   }
   for (const Language language : {Language::Russian, Language::English})
     require(!preciseLine(f, language, ",").empty(), "an empty line");
