@@ -1,0 +1,135 @@
+// The window on screens of other sizes and scales: where it opens and how
+// its content follows when it is made larger. CTest runs it on several offscreen screens (the
+// files in screens/, QT_SCALE_FACTOR); each run checks the place its screen
+// should give.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTest>
+#include <map>
+#include <memory>
+
+#include "core/control_table.h"
+#include "ui/control_builder.h"
+#include "ui/desktop.h"
+#include "ui/main_window.h"
+#include "window_under_test.h"
+
+using namespace sorbalem;
+using namespace sorbalem::ui;
+
+namespace {
+
+const QSize kDesignSize(mainWindowDesign().outerWidth, mainWindowDesign().outerHeight);  // frame included
+
+// Where the frame's top-left corner belongs on each screen the tests run on,
+// by the screen's free area in Qt's (scaled) pixels.
+struct Expected {
+  QRect available;
+  QPoint frame;
+  const char* why;
+};
+const Expected kPlaces[] = {
+    {{0, 0, 800, 800}, {216, 111}, "the designed place"},
+    {{0, 0, 853, 600}, {216, 111}, "1280 × 900 at scale 1.5: the designed place"},
+    {{0, 0, 640, 450}, {61, 56}, "1280 × 900 at scale 2: moved up and left just enough"},
+    {{0, 0, 500, 300}, {0, 0}, "smaller than the window: its top-left corner"},
+    {{300, 200, 640, 450}, {300, 200}, "a screen beginning right of and below the designed place"},
+};
+
+}  // namespace
+
+class ScreenTest : public QObject, WindowUnderTest {
+  Q_OBJECT
+
+ private:
+  QRect available() const { return window_->screen()->availableGeometry(); }
+  // Every control of the pages and the window, by name, where it lies in the window.
+  std::map<QString, QRect> places() {
+    std::map<QString, QRect> placed;
+    for (const PageRow& page : notebookPages())
+      for (const ControlRow& row : page.controls) {
+        QWidget* control = window_->widget(row.id);
+        placed[control->objectName()] = QRect(control->mapTo(window_.get(), QPoint(0, 0)), control->size());
+      }
+    for (const ControlRow& row : windowButtons())
+      placed[rowName(row.id)] = window_->widget(row.id)->geometry();
+    return placed;
+  }
+  void open() {
+    desktop_ = std::make_unique<Desktop>(kProgramPath);
+    window_ = std::make_unique<MainWindow>(*desktop_);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+
+ private slots:
+  void init() { open(); }
+
+  void cleanup() {
+    window_.reset();
+    desktop_.reset();
+  }
+
+  // Wholly on the screen where it fits, else at the top left of the free
+  // area; never smaller than designed, so the user can still move it whole.
+  void opensWhollyOnItsScreen() {
+    const Expected* expected = nullptr;
+    for (const Expected& e : kPlaces)
+      if (e.available == available()) expected = &e;
+    if (expected == nullptr)
+      QFAIL(qPrintable(QStringLiteral("no place given for a screen with free area %1,%2 %3×%4")
+                           .arg(available().x())
+                           .arg(available().y())
+                           .arg(available().width())
+                           .arg(available().height())));
+    QCOMPARE(window_->frameGeometry(), QRect(expected->frame, kDesignSize));
+    if (available().width() >= kDesignSize.width() && available().height() >= kDesignSize.height())
+      QVERIFY(available().contains(window_->frameGeometry()));
+
+    window_->resize(200, 150);
+    QCOMPARE(window_->frameGeometry().size(), kDesignSize);
+  }
+
+  // Larger than designed: the notebook fills the window, the window's buttons
+  // keep to its right edge and every page's controls move into the middle,
+  // by half the growth. Back at the designed size all is where it was, to
+  // the pixel. A page first shown in the larger window is placed the same.
+  void contentFollowsTheWindowSize_data() {
+    QTest::addColumn<QSize>("grown");
+    QTest::newRow("designed") << QSize(0, 0);
+    QTest::newRow("wider and higher") << QSize(200, 120);
+    QTest::newRow("odd growth") << QSize(75, 31);
+    QTest::newRow("only higher") << QSize(0, 90);
+  }
+  void contentFollowsTheWindowSize() {
+    QFETCH(QSize, grown);
+    const QSize designed = window_->size();
+    const QSize notebook = window_->notebook()->size();
+
+    // The first page is built with the window, the others now, in the larger one.
+    window_->resize(designed + grown);
+    QCOMPARE(window_->size(), designed + grown);
+    QCOMPARE(window_->notebook()->size(), notebook + grown);
+    const std::map<QString, QRect> larger = places();
+    window_->resize(designed);
+    const std::map<QString, QRect> back = places();
+
+    // A window that never grew has everything where the design puts it.
+    cleanup();
+    open();
+    const std::map<QString, QRect> design = places();
+    QCOMPARE(back, design);
+    for (const auto& [name, place] : design) {
+      const bool windowButton = name == QStringLiteral("Button5") || name == QStringLiteral("Button11");
+      const QPoint moved = windowButton ? QPoint(grown.width(), 0) : QPoint(grown.width() / 2, grown.height() / 2);
+      QCOMPARE(larger.at(name), place.translated(moved));
+    }
+  }
+};
+
+QTEST_MAIN(ScreenTest)
+#include "screen_test.moc"
