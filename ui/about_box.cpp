@@ -4,6 +4,7 @@
 
 #include "core/control_table.h"
 #include "ui/accessibility.h"
+#include "ui/box_title.h"
 #include "ui/control_builder.h"
 #include "ui/look.h"
 #include "ui/message_boxes.h"
@@ -13,7 +14,8 @@ namespace sorbalem::ui {
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent, kDialogFrame) {
   const AboutDesign& design = aboutDesign();
   setObjectName(QStringLiteral("Form2"));
-  setWindowTitle(uiText(design.caption));
+  // The box keeps its designed size; a title too long for it is shortened.
+  setTitleWithin(this, uiText(design.caption), design.clientWidth);
   setFont(designFont(design.fontHeight));
   setModal(true);
   for (const AboutRow& row : aboutControls()) {

@@ -1,9 +1,12 @@
-// The window on screens of other sizes and scales: where it opens and how
-// its content follows when it is made larger. CTest runs it on several offscreen screens (the
+// The window on screens of other sizes and scales: where it opens, how its
+// content follows when it is made larger, and box titles that the window
+// manager can show whole. CTest runs it on several offscreen screens (the
 // files in screens/, QT_SCALE_FACTOR); each run checks the place its screen
 // should give.
 
+#include <QAccessible>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -15,7 +18,9 @@
 #include "core/control_table.h"
 #include "ui/control_builder.h"
 #include "ui/desktop.h"
+#include "ui/interface_language.h"
 #include "ui/main_window.h"
+#include "ui/message_boxes.h"
 #include "window_under_test.h"
 
 using namespace sorbalem;
@@ -39,6 +44,16 @@ const Expected kPlaces[] = {
     {{0, 0, 500, 300}, {0, 0}, "smaller than the window: its top-left corner"},
     {{300, 200, 640, 450}, {300, 200}, "a screen beginning right of and below the designed place"},
 };
+
+// Openbox draws an icon and three buttons beside the title, 108 px wide
+// together at its default 8-point font ("sorbalem" over a 143 px box showed
+// as "s... m").
+constexpr int kDecorations = 110;
+int titleNeeds(const QWidget* box) {
+  QFont bold = box->font();
+  bold.setBold(true);
+  return QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + kDecorations;
+}
 
 }  // namespace
 
@@ -72,6 +87,7 @@ class ScreenTest : public QObject, WindowUnderTest {
   void cleanup() {
     window_.reset();
     desktop_.reset();
+    setInterfaceLanguage(Language::Russian);
   }
 
   // Wholly on the screen where it fits, else at the top left of the free
@@ -128,6 +144,70 @@ class ScreenTest : public QObject, WindowUnderTest {
       const QPoint moved = windowButton ? QPoint(grown.width(), 0) : QPoint(grown.width() / 2, grown.height() / 2);
       QCOMPARE(larger.at(name), place.translated(moved));
     }
+  }
+
+  // The missing-input box and the stop boxes leave room for their title:
+  // in English the text is short ("Enter the missing values") and the box
+  // was narrower than "sorbalem" and the title bar's buttons.
+  void boxesShowTheirTitleWhole_data() {
+    QTest::addColumn<bool>("english");
+    QTest::newRow("Russian") << false;
+    QTest::newRow("English") << true;
+  }
+  void boxesShowTheirTitleWhole() {
+    QFETCH(bool, english);
+    cleanup();
+    setInterfaceLanguage(english ? Language::English : Language::Russian);
+    open();
+    // An empty field on "Катушка 1".
+    const auto measure = [&](QWidget* box) {
+      QVERIFY2(box->width() >= titleNeeds(box), qPrintable(QStringLiteral("%1: %2 px, its title needs %3")
+                                                                .arg(box->objectName())
+                                                                .arg(box->width())
+                                                                .arg(titleNeeds(box))));
+      QVERIFY2(!box->windowTitle().endsWith(QChar(0x2026)), qPrintable(box->windowTitle()));
+    };
+    QCOMPARE(answerBoxes([&] { button("Button6")->click(); }, CloseBy::Enter, measure).size(), 1);
+    // A stop box with a short text: its title is what makes it wide.
+    QCOMPARE(answerBoxes([] { showErrorBox(QStringLiteral("Sorbalem"), QStringLiteral("x")); }, CloseBy::Enter,
+                         measure)
+                 .size(),
+             1);
+  }
+
+  // A title wider than the screen is shortened after a word, with "…", and
+  // the whole title is the box's accessible name; the box stays on the screen.
+  void aLongTitleIsShortenedAtAWord_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("stopBox");
+    const QString words = QStringLiteral("Sorbalem tank coil calculator for amateurs who wind their own coils at home")
+                              .repeated(2);
+    const QString oneWord = QStringLiteral("Sorbalem").repeated(30);
+    QTest::newRow("words, missing-input box") << words << false;
+    QTest::newRow("words, error box") << words << true;
+    QTest::newRow("one long word") << oneWord << false;
+  }
+  void aLongTitleIsShortenedAtAWord() {
+    QFETCH(QString, title);
+    QFETCH(bool, stopBox);
+    const QList<SeenBox> seen = answerBoxes(
+        [&] {
+          if (stopBox)
+            showErrorBox(title, QStringLiteral("x"));
+          else
+            showMissingInputBox(title, QStringLiteral("x"));
+        },
+        CloseBy::Enter, [&](QWidget* box) {
+          const QString shown = box->windowTitle();
+          QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+          const QString kept = shown.chopped(1);
+          QVERIFY(title.startsWith(kept));
+          if (title.contains(QLatin1Char(' '))) QCOMPARE(title.at(kept.size()), QLatin1Char(' '));
+          QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name), title);
+          QVERIFY(box->width() <= available().width());
+          QVERIFY(box->width() >= titleNeeds(box));
+        });
+    QCOMPARE(seen.size(), 1);
   }
 };
 
