@@ -266,6 +266,39 @@ class DesktopConventionsTest : public QObject, WindowUnderTest {
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Величина"));
   }
 
+  // A double-click on a number selects all of it, sign, separator and
+  // exponent included (Qt's word ends at the separator); on anything else the
+  // word, as Qt chooses it. A third click selects the whole line.
+  void doubleClickSelectsANumber_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("clicked");  // the first character of it is clicked
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("result, after the point") << "Величина индуктивности = 5.1594  мкГн" << "594" << "5.1594";
+    QTest::newRow("result, before the point") << "Величина индуктивности = 5.1594  мкГн" << "5." << "5.1594";
+    QTest::newRow("comma, unit joined") << "L=5,1594мкГн" << "94" << "5,1594";
+    QTest::newRow("sign and exponent") << "C=-1.5E-7пф" << "7п" << "-1.5E-7";
+    QTest::newRow("on the separator") << "N = 12,5E+3 витков" << ",5" << "12,5E+3";
+    QTest::newRow("a name with a digit") << "Min емкость КПЕ \u0421" "1, пф" << "1," << "\u0421" "1";
+    QTest::newRow("a word") << "Величина индуктивности = 5.1594  мкГн" << "индук" << "индуктивности";
+  }
+  void doubleClickSelectsANumber() {
+    QFETCH(QString, text);
+    QFETCH(QString, clicked);
+    QFETCH(QString, selected);
+    QLabel* result = label("Label6");
+    result->setText(text);
+    result->adjustSize();
+    const int at = static_cast<int>(text.indexOf(clicked));
+    const QFontMetrics metrics(result->font());
+    const QPoint point(result->contentsRect().left() + metrics.horizontalAdvance(text.left(at)) +
+                           metrics.horizontalAdvance(text.at(at)) / 2,
+                       result->height() / 2);
+    QTest::mouseDClick(result, Qt::LeftButton, {}, point);
+    QCOMPARE(result->selectedText(), selected);
+    QTest::mouseClick(result, Qt::LeftButton, {}, point);
+    QCOMPARE(result->selectedText(), text);
+  }
+
   // The context menu offers the two Russian actions; "Копировать" with
   // nothing selected copies the whole text.
   void labelContextMenu() {
