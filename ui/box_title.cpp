@@ -1,6 +1,7 @@
 #include "ui/box_title.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QWidget>
 #include <algorithm>
@@ -9,26 +10,30 @@ namespace sorbalem::ui {
 
 namespace {
 
-QFontMetrics titleMetrics(QFont font) {
+// Title bars are drawn by the window manager in its own font, not in the
+// box's narrow design font: the desktop's title font, in bold as most draw
+// it, is the nearer guess, and a little wider than openbox's.
+QFontMetrics titleMetrics() {
+  QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
   font.setBold(true);
   return QFontMetrics(font);
 }
 
-// Openbox's icon and three buttons take 108 px beside an 8-point title;
-// other window managers draw fewer, larger buttons. Ten lines of the box's
-// font (130 px at its 11 px) covers either with a little to spare.
+// Openbox's icon and three buttons, with the paddings, take 111 px beside
+// an 8-point title; other window managers draw fewer, larger buttons. Ten
+// lines of the title font (140 px at 12 px) covers either.
 int decorationWidth(const QFontMetrics& metrics) { return 10 * metrics.height(); }
 
 }  // namespace
 
-int titleBarWidth(const QString& title, const QFont& font) {
-  const QFontMetrics metrics = titleMetrics(font);
+int titleBarWidth(const QString& title) {
+  const QFontMetrics metrics = titleMetrics();
   return metrics.horizontalAdvance(title) + decorationWidth(metrics);
 }
 
-QString shortenedTitle(const QString& title, const QFont& font, int width) {
-  if (titleBarWidth(title, font) <= width) return title;
-  const QFontMetrics metrics = titleMetrics(font);
+QString shortenedTitle(const QString& title, int width) {
+  if (titleBarWidth(title) <= width) return title;
+  const QFontMetrics metrics = titleMetrics();
   const QString ellipsis(QChar(0x2026));
   const int room = width - decorationWidth(metrics) - metrics.horizontalAdvance(ellipsis);
   // The longest beginning that ends at a word's end and fits.
@@ -46,10 +51,10 @@ QString shortenedTitle(const QString& title, const QFont& font, int width) {
 }
 
 int setTitleWithin(QWidget* box, const QString& title, int widest) {
-  const QString shown = shortenedTitle(title, box->font(), widest);
+  const QString shown = shortenedTitle(title, widest);
   box->setWindowTitle(shown);
   if (shown != title) box->setAccessibleName(title);
-  return std::min(titleBarWidth(title, box->font()), widest);
+  return std::min(titleBarWidth(title), widest);
 }
 
 }  // namespace sorbalem::ui

@@ -9,22 +9,21 @@
 
 #include <QString>
 
-class QFont;
 class QWidget;
 
 namespace sorbalem::ui {
 
 // The width a window needs for the title bar to show `title` whole: the
-// title in bold, as title bars draw it, and room for the icon and three
-// buttons that window managers put beside it.
-int titleBarWidth(const QString& title, const QFont& font);
+// title in the desktop's title font, bold, as title bars draw it, and room
+// for the icon and three buttons that window managers put beside it.
+int titleBarWidth(const QString& title);
 
 // `title` as it fits a title bar `width` wide: whole, or cut after the last
 // word that fits, with "…"; a first word that alone is too long is cut
 // after its last letter that fits.
 //   "Sorbalem", room for it                       -> "Sorbalem"
 //   "Coil calculations for radio amateurs", less  -> "Coil calculations…"
-QString shortenedTitle(const QString& title, const QFont& font, int width);
+QString shortenedTitle(const QString& title, int width);
 
 // Gives `box` the title `title`, shortened if it needs more than `widest`,
 // and returns the width the box must have for it to show: at most `widest`.

@@ -45,14 +45,15 @@ const Expected kPlaces[] = {
     {{300, 200, 640, 450}, {300, 200}, "a screen beginning right of and below the designed place"},
 };
 
-// Openbox draws an icon and three buttons beside the title, 108 px wide
-// together at its default 8-point font ("sorbalem" over a 143 px box showed
-// as "s... m").
-constexpr int kDecorations = 110;
+// What openbox, with its default theme, needs to show a title whole: the
+// title in DejaVu Sans Bold at 8 points, and 111 px for the icon, the three
+// buttons and the paddings. Measured under Xvfb: "window_shots" (87 px)
+// shows whole on a window 198 px wide and as "windo... shots" on one of 196.
 int titleNeeds(const QWidget* box) {
-  QFont bold = box->font();
-  bold.setBold(true);
-  return QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + kDecorations;
+  QFont openbox(QStringLiteral("DejaVu Sans"));
+  openbox.setPointSizeF(8);
+  openbox.setBold(true);
+  return QFontMetrics(openbox).horizontalAdvance(box->windowTitle()) + 111;
 }
 
 }  // namespace
@@ -146,33 +147,44 @@ class ScreenTest : public QObject, WindowUnderTest {
     }
   }
 
-  // The missing-input box and the stop boxes leave room for their title:
-  // in English the text is short ("Enter the missing values") and the box
-  // was narrower than "sorbalem" and the title bar's buttons.
+  // The boxes leave room for their title beside the title bar's icon and
+  // buttons, whatever their text: the English missing-input text is short
+  // and its box was narrower than "sorbalem" and the buttons.
   void boxesShowTheirTitleWhole_data() {
-    QTest::addColumn<bool>("english");
-    QTest::newRow("Russian") << false;
-    QTest::newRow("English") << true;
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("stopBox");
+    for (const char* title : {"sorbalem", "window_shots", "Tank coil calculations"}) {
+      QTest::addRow("%s, missing-input box", title) << QString::fromUtf8(title) << false;
+      QTest::addRow("%s, error box", title) << QString::fromUtf8(title) << true;
+    }
   }
   void boxesShowTheirTitleWhole() {
-    QFETCH(bool, english);
+    QFETCH(QString, title);
+    QFETCH(bool, stopBox);
+    const QList<SeenBox> seen = answerBoxes(
+        [&] {
+          if (stopBox)
+            showErrorBox(title, QStringLiteral("x"));
+          else
+            showMissingInputBox(title, QStringLiteral("x"));
+        },
+        CloseBy::Enter, [&](QWidget* box) {
+          QCOMPARE(box->windowTitle(), title);
+          QVERIFY2(box->width() >= titleNeeds(box),
+                   qPrintable(QStringLiteral("%1 px, the title needs %2").arg(box->width()).arg(titleNeeds(box))));
+        });
+    QCOMPARE(seen.size(), 1);
+  }
+
+  // As the user met it: an empty field on "Катушка 1" with --lang en.
+  void englishMissingInputBox() {
     cleanup();
-    setInterfaceLanguage(english ? Language::English : Language::Russian);
+    setInterfaceLanguage(Language::English);
     open();
-    // An empty field on "Катушка 1".
-    const auto measure = [&](QWidget* box) {
-      QVERIFY2(box->width() >= titleNeeds(box), qPrintable(QStringLiteral("%1: %2 px, its title needs %3")
-                                                                .arg(box->objectName())
-                                                                .arg(box->width())
-                                                                .arg(titleNeeds(box))));
-      QVERIFY2(!box->windowTitle().endsWith(QChar(0x2026)), qPrintable(box->windowTitle()));
-    };
-    QCOMPARE(answerBoxes([&] { button("Button6")->click(); }, CloseBy::Enter, measure).size(), 1);
-    // A stop box with a short text: its title is what makes it wide.
-    QCOMPARE(answerBoxes([] { showErrorBox(QStringLiteral("Sorbalem"), QStringLiteral("x")); }, CloseBy::Enter,
-                         measure)
-                 .size(),
-             1);
+    const QList<SeenBox> seen = answerBoxes([&] { button("Button6")->click(); }, CloseBy::Enter,
+                                            [](QWidget* box) { QVERIFY(box->width() >= titleNeeds(box)); });
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].text, QStringLiteral("Enter the missing values"));
   }
 
   // A title wider than the screen is shortened after a word, with "…", and
