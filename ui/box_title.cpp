@@ -19,23 +19,21 @@ QFontMetrics titleMetrics() {
   return QFontMetrics(font);
 }
 
-// Openbox's icon and three buttons, with the paddings, take 111 px beside
-// an 8-point title; other window managers draw fewer, larger buttons. Ten
-// lines of the title font (140 px at 12 px) covers either.
-int decorationWidth(const QFontMetrics& metrics) { return 10 * metrics.height(); }
+// Beside the title: openbox's icon and three buttons with their paddings
+// take 111 px; window managers with one button take less.
+constexpr int kDecorationWidth = 112;
 
 }  // namespace
 
 int titleBarWidth(const QString& title) {
-  const QFontMetrics metrics = titleMetrics();
-  return metrics.horizontalAdvance(title) + decorationWidth(metrics);
+  return titleMetrics().horizontalAdvance(title) + kDecorationWidth;
 }
 
 QString shortenedTitle(const QString& title, int width) {
   if (titleBarWidth(title) <= width) return title;
   const QFontMetrics metrics = titleMetrics();
   const QString ellipsis(QChar(0x2026));
-  const int room = width - decorationWidth(metrics) - metrics.horizontalAdvance(ellipsis);
+  const int room = width - kDecorationWidth - metrics.horizontalAdvance(ellipsis);
   // The longest beginning that ends at a word's end and fits.
   QString kept;
   for (qsizetype end = title.indexOf(QLatin1Char(' ')); end > 0; end = title.indexOf(QLatin1Char(' '), end + 1)) {
