@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 
 namespace sorbalem::ui {
@@ -22,21 +23,22 @@ TextSpan numberAround(const QString& text, TextSpan selected) {
 
 namespace {
 
-// Lets the label take the double-click as it would (its word selected, and
+// Lets the widget take the double-click as it would (its word selected, and
 // the triple-click that may follow armed), then widens the word to its number.
+template <class TextWidget>
 class NumberSelector : public QObject {
  public:
   using QObject::QObject;
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::MouseButtonDblClick) return false;
-    auto* label = static_cast<QLabel*>(watched);
+    auto* widget = static_cast<TextWidget*>(watched);
     // QObject::event is public; the filter is not asked again for this call.
-    static_cast<QObject*>(label)->event(event);
-    const TextSpan word{label->selectionStart(), static_cast<int>(label->selectedText().size())};
+    static_cast<QObject*>(widget)->event(event);
+    const TextSpan word{widget->selectionStart(), static_cast<int>(widget->selectedText().size())};
     if (word.start >= 0) {
-      const TextSpan wanted = numberAround(label->text(), word);
-      if (wanted != word) label->setSelection(wanted.start, wanted.length);
+      const TextSpan wanted = numberAround(widget->text(), word);
+      if (wanted != word) widget->setSelection(wanted.start, wanted.length);
     }
     return true;
   }
@@ -44,6 +46,10 @@ class NumberSelector : public QObject {
 
 }  // namespace
 
-void selectNumbersOnDoubleClick(QLabel* label) { label->installEventFilter(new NumberSelector(label)); }
+void selectNumbersOnDoubleClick(QLabel* label) { label->installEventFilter(new NumberSelector<QLabel>(label)); }
+
+void selectNumbersOnDoubleClick(QLineEdit* field) {
+  field->installEventFilter(new NumberSelector<QLineEdit>(field));
+}
 
 }  // namespace sorbalem::ui

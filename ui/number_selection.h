@@ -1,11 +1,12 @@
 #pragma once
 
-// A double-click on a number in a label selects the whole number, as the
-// user means to copy it: sign, decimal separator and exponent included. Qt's
-// words end at the separator ("5,1594" gave "1594"). A triple-click still
-// selects the line.
+// A double-click on a number in a label or a field selects the whole number,
+// as the user means to copy it: sign, decimal separator and exponent
+// included. Qt's words end at the separator ("5,1594" gave "1594") or at the
+// exponent's sign. A triple-click still selects the line.
 
 class QLabel;
+class QLineEdit;
 class QString;
 
 namespace sorbalem::ui {
@@ -26,7 +27,8 @@ struct TextSpan {
 //   "КПЕ С1, пф",    {4, 2}                    -> {4, 2}  unchanged
 TextSpan numberAround(const QString& text, TextSpan selected);
 
-// For a label whose text the mouse can select.
+// For a label whose text the mouse can select, and for a field.
 void selectNumbersOnDoubleClick(QLabel* label);
+void selectNumbersOnDoubleClick(QLineEdit* field);
 
 }  // namespace sorbalem::ui
