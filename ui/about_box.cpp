@@ -1,6 +1,7 @@
 #include "ui/about_box.h"
 
 #include <QPushButton>
+#include <QScreen>
 
 #include "core/control_table.h"
 #include "ui/accessibility.h"
@@ -8,6 +9,7 @@
 #include "ui/control_builder.h"
 #include "ui/look.h"
 #include "ui/message_boxes.h"
+#include "ui/window_placement.h"
 
 namespace sorbalem::ui {
 
@@ -34,7 +36,27 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, kDialogFrame) {
 void AboutBox::showModal() {
   if (ok_ != nullptr) ok_->setFocus();
   keepInFrontOfOwner(this);
+  placeOnScreen();
   exec();
+}
+
+// Where it was designed when it lies whole on the screen there; else moved
+// onto it, as the main window is. Its frame is known once it has been shown;
+// before, the main window's, drawn by the same window manager, stands in.
+void AboutBox::placeOnScreen() {
+  const auto frameOf = [](const QWidget* window) {
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                    outer.bottom() - inner.bottom());
+  };
+  QMargins frame = frameOf(this);
+  if (const QWidget* owner = boxOwner(); frame.isNull() && owner != nullptr && owner != this)
+    frame = frameOf(owner);
+  const AboutDesign& design = aboutDesign();
+  const QRect designed(QPoint(design.left, design.top),
+                       QSize(design.clientWidth, design.clientHeight).grownBy(frame));
+  move(openingPlace(designed, screenAt(designed)->availableGeometry()));
 }
 
 }  // namespace sorbalem::ui

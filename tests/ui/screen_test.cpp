@@ -32,17 +32,21 @@ const QSize kDesignSize(mainWindowDesign().outerWidth, mainWindowDesign().outerH
 
 // Where the frame's top-left corner belongs on each screen the tests run on,
 // by the screen's free area in Qt's (scaled) pixels.
+// The About box is designed at 240,127 with an inside of 465 × 269; the
+// offscreen platform draws a frame of 2 pixels around it (1 of Qt's pixels
+// at scale 2).
 struct Expected {
   QRect available;
-  QPoint frame;
+  QPoint frame;       // the main window's
+  QPoint aboutFrame;  // the About box's
   const char* why;
 };
 const Expected kPlaces[] = {
-    {{0, 0, 800, 800}, {216, 111}, "the designed place"},
-    {{0, 0, 853, 600}, {216, 111}, "1280 × 900 at scale 1.5: the designed place"},
-    {{0, 0, 640, 450}, {61, 56}, "1280 × 900 at scale 2: moved up and left just enough"},
-    {{0, 0, 500, 300}, {0, 0}, "smaller than the window: its top-left corner"},
-    {{300, 200, 640, 450}, {300, 200}, "a screen beginning right of and below the designed place"},
+    {{0, 0, 800, 800}, {216, 111}, {240, 127}, "the designed places"},
+    {{0, 0, 853, 600}, {216, 111}, {240, 127}, "1280 × 900 at scale 1.5: the designed places"},
+    {{0, 0, 640, 450}, {61, 56}, {173, 127}, "1280 × 900 at scale 2: moved left and up just enough"},
+    {{0, 0, 500, 300}, {0, 0}, {31, 27}, "smaller than the window: its top-left corner; the box fits"},
+    {{300, 200, 640, 450}, {300, 200}, {300, 200}, "a screen beginning right of and below the designed places"},
 };
 
 // What openbox, with its default theme, needs to show a title whole: the
@@ -93,6 +97,7 @@ class ScreenTest : public QObject, WindowUnderTest {
 
   // Wholly on the screen where it fits, else at the top left of the free
   // area; never smaller than designed, so the user can still move it whole.
+  // The About box the same way.
   void opensWhollyOnItsScreen() {
     const Expected* expected = nullptr;
     for (const Expected& e : kPlaces)
@@ -109,6 +114,15 @@ class ScreenTest : public QObject, WindowUnderTest {
 
     window_->resize(200, 150);
     QCOMPARE(window_->frameGeometry().size(), kDesignSize);
+
+    // The About box, twice: its second showing knows its own frame.
+    for (int showing = 0; showing < 2; ++showing) {
+      const QList<SeenBox> seen = answerBoxes([&] { button("Button11")->click(); }, CloseBy::Enter, [&](QWidget* box) {
+        QCOMPARE(box->frameGeometry().topLeft(), expected->aboutFrame);
+        QVERIFY(available().contains(box->frameGeometry()));
+      });
+      QCOMPARE(seen.size(), 1);
+    }
   }
 
   // Larger than designed: the notebook fills the window, the window's buttons
