@@ -7,6 +7,7 @@
 //   --page N      notebook page N (0 to 5) in front
 //   --box         that page's calculate button pressed with its fields empty:
 //                 the missing-input box (or the error box) stays open
+//   --about       the About box open
 
 #include <QApplication>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "core/control_table.h"
+#include "ui/about_box.h"
 #include "ui/application.h"
 #include "ui/main_window.h"
 
@@ -55,7 +57,7 @@ MainWindow* mainWindow() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  bool dark = false, maximise = false, calculate = false, box = false;
+  bool dark = false, maximise = false, calculate = false, box = false, about = false;
   int page = 0;
   std::vector<char*> rest{argv[0]};
   for (int i = 1; i < argc; ++i) {
@@ -67,6 +69,8 @@ int main(int argc, char* argv[]) {
       calculate = true;
     else if (std::strcmp(argv[i], "--box") == 0)
       box = true;
+    else if (std::strcmp(argv[i], "--about") == 0)
+      about = true;
     else if (std::strcmp(argv[i], "--page") == 0 && i + 1 < argc)
       page = std::atoi(argv[++i]);
     else
@@ -84,6 +88,7 @@ int main(int argc, char* argv[]) {
       for (Control button : kCalculateButtons) static_cast<QPushButton*>(window->widget(button))->click();
     }
     window->notebook()->setCurrentIndex(page);
+    if (about) QTimer::singleShot(100, window, [window] { window->aboutBox().showModal(); });
     if (box) {
       for (const ControlRow& row : notebookPages()[page].controls)
         if (row.kind == RowKind::Edit) static_cast<QLineEdit*>(window->widget(row.id))->clear();
