@@ -44,15 +44,9 @@ void AboutBox::showModal() {
 // onto it, as the main window is. Its frame is known once it has been shown;
 // before, the main window's, drawn by the same window manager, stands in.
 void AboutBox::placeOnScreen() {
-  const auto frameOf = [](const QWidget* window) {
-    const QRect outer = window->frameGeometry();
-    const QRect inner = window->geometry();
-    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                    outer.bottom() - inner.bottom());
-  };
-  QMargins frame = frameOf(this);
+  QMargins frame = frameMargins(this);
   if (const QWidget* owner = boxOwner(); frame.isNull() && owner != nullptr && owner != this)
-    frame = frameOf(owner);
+    frame = frameMargins(owner);
   const AboutDesign& design = aboutDesign();
   const QRect designed(QPoint(design.left, design.top),
                        QSize(design.clientWidth, design.clientHeight).grownBy(frame));

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 #include <algorithm>
 
 namespace sorbalem::ui {
@@ -23,6 +24,13 @@ QScreen* screenAt(const QRect& designed) {
 
 QPoint centringShift(const QSize& grown) {
   return {std::max(grown.width(), 0) / 2, std::max(grown.height(), 0) / 2};
+}
+
+QMargins frameMargins(const QWidget* window) {
+  const QRect outer = window->frameGeometry();
+  const QRect inner = window->geometry();
+  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+          outer.bottom() - inner.bottom()};
 }
 
 }  // namespace sorbalem::ui

@@ -3,11 +3,13 @@
 // Where the main window opens, and where its pages' content sits when the
 // user makes the window larger than designed.
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 
 class QScreen;
+class QWidget;
 
 namespace sorbalem::ui {
 
@@ -30,5 +32,8 @@ QScreen* screenAt(const QRect& designed);
 // size or smaller.
 //   (0,0) -> (0,0)    (201,100) -> (100,50)    (-3,40) -> (0,20)
 QPoint centringShift(const QSize& grown);
+
+// The frame the window manager draws around `window`: none until it is shown.
+QMargins frameMargins(const QWidget* window);
 
 }  // namespace sorbalem::ui

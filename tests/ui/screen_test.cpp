@@ -18,6 +18,7 @@
 #include "core/control_table.h"
 #include "ui/control_builder.h"
 #include "ui/desktop.h"
+#include "ui/help_viewer.h"
 #include "ui/interface_language.h"
 #include "ui/main_window.h"
 #include "ui/message_boxes.h"
@@ -97,7 +98,7 @@ class ScreenTest : public QObject, WindowUnderTest {
 
   // Wholly on the screen where it fits, else at the top left of the free
   // area; never smaller than designed, so the user can still move it whole.
-  // The About box the same way.
+  // The About box the same way, and help.
   void opensWhollyOnItsScreen() {
     const Expected* expected = nullptr;
     for (const Expected& e : kPlaces)
@@ -123,6 +124,19 @@ class ScreenTest : public QObject, WindowUnderTest {
       });
       QCOMPARE(seen.size(), 1);
     }
+
+    // Help (560 × 460 where there is room) lies whole on the screen, made smaller where needed.
+    HelpViewer& help = desktop_->help().viewer();
+    QTest::keyClick(edit("Edit1"), Qt::Key_F1);
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    QVERIFY2(available().contains(help.frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3×%4")
+                            .arg(help.frameGeometry().x())
+                            .arg(help.frameGeometry().y())
+                            .arg(help.frameGeometry().width())
+                            .arg(help.frameGeometry().height())));
+    if (available().height() > 500) QCOMPARE(help.size(), QSize(560, 460));
+    help.close();
   }
 
   // Larger than designed: the notebook fills the window, the window's buttons
