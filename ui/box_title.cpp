@@ -25,9 +25,7 @@ constexpr int kDecorationWidth = 112;
 
 }  // namespace
 
-int titleBarWidth(const QString& title) {
-  return titleMetrics().horizontalAdvance(title) + kDecorationWidth;
-}
+int titleBarWidth(const QString& title) { return titleMetrics().horizontalAdvance(title) + kDecorationWidth; }
 
 QString shortenedTitle(const QString& title, int width) {
   if (titleBarWidth(title) <= width) return title;
@@ -36,7 +34,8 @@ QString shortenedTitle(const QString& title, int width) {
   const int room = width - kDecorationWidth - metrics.horizontalAdvance(ellipsis);
   // The longest beginning that ends at a word's end and fits.
   QString kept;
-  for (qsizetype end = title.indexOf(QLatin1Char(' ')); end > 0; end = title.indexOf(QLatin1Char(' '), end + 1)) {
+  for (qsizetype end = title.indexOf(QLatin1Char(' ')); end > 0;
+       end = title.indexOf(QLatin1Char(' '), end + 1)) {
     const QString words = title.left(end).trimmed();
     if (metrics.horizontalAdvance(words) > room) break;
     kept = words;

@@ -260,7 +260,9 @@ void MainWindow::followSize() {
 
 // A page's sheet lies below the window's buttons (placePages), moved into
 // the middle of a page larger than designed.
-QPoint MainWindow::sheetPlace() const { return QPoint(0, sheetShift_) + centringShift(size() - minimumSize()); }
+QPoint MainWindow::sheetPlace() const {
+  return QPoint(0, sheetShift_) + centringShift(size() - minimumSize());
+}
 
 void MainWindow::connectRow(const ControlRow& row) {
   if (row.handler == Handler::None) return;

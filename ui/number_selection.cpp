@@ -46,7 +46,9 @@ class NumberSelector : public QObject {
 
 }  // namespace
 
-void selectNumbersOnDoubleClick(QLabel* label) { label->installEventFilter(new NumberSelector<QLabel>(label)); }
+void selectNumbersOnDoubleClick(QLabel* label) {
+  label->installEventFilter(new NumberSelector<QLabel>(label));
+}
 
 void selectNumbersOnDoubleClick(QLineEdit* field) {
   field->installEventFilter(new NumberSelector<QLineEdit>(field));

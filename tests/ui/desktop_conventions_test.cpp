@@ -276,6 +276,7 @@ class DesktopConventionsTest : public QObject, WindowUnderTest {
     QTest::addColumn<QString>("clicked");  // the first character of it is clicked
     QTest::addColumn<QString>("selected");
     const QString result = QStringLiteral("Величина индуктивности = 5.1594  мкГн");
+    // clang-format off
     QTest::newRow("result, after the point") << "Label6" << result << "594" << "5.1594";
     QTest::newRow("result, before the point") << "Label6" << result << "5." << "5.1594";
     QTest::newRow("comma, unit joined") << "Label6" << "L=5,1594мкГн" << "94" << "5,1594";
@@ -285,6 +286,7 @@ class DesktopConventionsTest : public QObject, WindowUnderTest {
     QTest::newRow("a word") << "Label6" << result << "индук" << "индуктивности";
     QTest::newRow("field, exponent") << "Edit24" << "-1.23456789012345E-7" << "89" << "-1.23456789012345E-7";
     QTest::newRow("field, comma") << "Edit24" << "5,15938758850098" << "15" << "5,15938758850098";
+    // clang-format on
   }
   void doubleClickSelectsANumber() {
     QFETCH(QString, control);

@@ -47,7 +47,10 @@ const Expected kPlaces[] = {
     {{0, 0, 853, 600}, {216, 111}, {240, 127}, "1280 × 900 at scale 1.5: the designed places"},
     {{0, 0, 640, 450}, {61, 56}, {173, 127}, "1280 × 900 at scale 2: moved left and up just enough"},
     {{0, 0, 500, 300}, {0, 0}, {31, 27}, "smaller than the window: its top-left corner; the box fits"},
-    {{300, 200, 640, 450}, {300, 200}, {300, 200}, "a screen beginning right of and below the designed places"},
+    {{300, 200, 640, 450},
+     {300, 200},
+     {300, 200},
+     "a screen beginning right of and below the designed places"},
 };
 
 // What openbox, with its default theme, needs to show a title whole: the
@@ -118,10 +121,12 @@ class ScreenTest : public QObject, WindowUnderTest {
 
     // The About box, twice: its second showing knows its own frame.
     for (int showing = 0; showing < 2; ++showing) {
-      const QList<SeenBox> seen = answerBoxes([&] { button("Button11")->click(); }, CloseBy::Enter, [&](QWidget* box) {
-        QCOMPARE(box->frameGeometry().topLeft(), expected->aboutFrame);
-        QVERIFY(available().contains(box->frameGeometry()));
-      });
+      const QList<SeenBox> seen =
+          answerBoxes([&] { button("Button11")->click(); }, CloseBy::Enter,
+                      [&](QWidget* box) {
+                        QCOMPARE(box->frameGeometry().topLeft(), expected->aboutFrame);
+                        QVERIFY(available().contains(box->frameGeometry()));
+                      });
       QCOMPARE(seen.size(), 1);
     }
 
@@ -129,12 +134,11 @@ class ScreenTest : public QObject, WindowUnderTest {
     HelpViewer& help = desktop_->help().viewer();
     QTest::keyClick(edit("Edit1"), Qt::Key_F1);
     QVERIFY(QTest::qWaitForWindowExposed(&help));
-    QVERIFY2(available().contains(help.frameGeometry()),
-             qPrintable(QStringLiteral("%1,%2 %3×%4")
-                            .arg(help.frameGeometry().x())
-                            .arg(help.frameGeometry().y())
-                            .arg(help.frameGeometry().width())
-                            .arg(help.frameGeometry().height())));
+    QVERIFY2(available().contains(help.frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3×%4")
+                                                                        .arg(help.frameGeometry().x())
+                                                                        .arg(help.frameGeometry().y())
+                                                                        .arg(help.frameGeometry().width())
+                                                                        .arg(help.frameGeometry().height())));
     if (available().height() > 500) QCOMPARE(help.size(), QSize(560, 460));
     help.close();
   }
@@ -170,7 +174,8 @@ class ScreenTest : public QObject, WindowUnderTest {
     QCOMPARE(back, design);
     for (const auto& [name, place] : design) {
       const bool windowButton = name == QStringLiteral("Button5") || name == QStringLiteral("Button11");
-      const QPoint moved = windowButton ? QPoint(grown.width(), 0) : QPoint(grown.width() / 2, grown.height() / 2);
+      const QPoint moved =
+          windowButton ? QPoint(grown.width(), 0) : QPoint(grown.width() / 2, grown.height() / 2);
       QCOMPARE(larger.at(name), place.translated(moved));
     }
   }
@@ -196,10 +201,12 @@ class ScreenTest : public QObject, WindowUnderTest {
           else
             showMissingInputBox(title, QStringLiteral("x"));
         },
-        CloseBy::Enter, [&](QWidget* box) {
+        CloseBy::Enter,
+        [&](QWidget* box) {
           QCOMPARE(box->windowTitle(), title);
-          QVERIFY2(box->width() >= titleNeeds(box),
-                   qPrintable(QStringLiteral("%1 px, the title needs %2").arg(box->width()).arg(titleNeeds(box))));
+          QVERIFY2(
+              box->width() >= titleNeeds(box),
+              qPrintable(QStringLiteral("%1 px, the title needs %2").arg(box->width()).arg(titleNeeds(box))));
         });
     QCOMPARE(seen.size(), 1);
   }
@@ -220,8 +227,9 @@ class ScreenTest : public QObject, WindowUnderTest {
   void aLongTitleIsShortenedAtAWord_data() {
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("stopBox");
-    const QString words = QStringLiteral("Sorbalem tank coil calculator for amateurs who wind their own coils at home")
-                              .repeated(2);
+    const QString words =
+        QStringLiteral("Sorbalem tank coil calculator for amateurs who wind their own coils at home")
+            .repeated(2);
     const QString oneWord = QStringLiteral("Sorbalem").repeated(30);
     QTest::newRow("words, missing-input box") << words << false;
     QTest::newRow("words, error box") << words << true;
@@ -237,7 +245,8 @@ class ScreenTest : public QObject, WindowUnderTest {
           else
             showMissingInputBox(title, QStringLiteral("x"));
         },
-        CloseBy::Enter, [&](QWidget* box) {
+        CloseBy::Enter,
+        [&](QWidget* box) {
           const QString shown = box->windowTitle();
           QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
           const QString kept = shown.chopped(1);
