@@ -2,8 +2,8 @@
 # Screenshots of the window for review, as a user sees it: a 1280 × 900
 # X server (Xvfb) with openbox drawing the title bars, at scale 1, 1.5 and 2,
 # in Russian and English, light and dark, at the designed size (with every
-# page calculated) and maximised, the missing-input box of "Катушка 1" and
-# the About box.
+# page calculated) and maximised, the missing-input box of "Катушка 1", the
+# About box and help.
 # Prints every window that is not wholly on the screen. Not part of CI.
 #
 #   bash scripts/screenshots.sh [folder]      (build/screenshots by default)
@@ -69,6 +69,7 @@ for scale in 1 1.5 2; do
     done
     shot "scale-$scale-$lang-missing-input-box" "$scale" --page 1 --box --lang "$lang"
     shot "scale-$scale-$lang-about-box" "$scale" --about --lang "$lang"
+    shot "scale-$scale-$lang-help" "$scale" --page 2 --f1 --lang "$lang"
   done
 done
 echo "screenshots in $out; windows not wholly on the screen: $offscreen"

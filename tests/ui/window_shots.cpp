@@ -8,8 +8,10 @@
 //   --box         that page's calculate button pressed with its fields empty:
 //                 the missing-input box (or the error box) stays open
 //   --about       the About box open
+//   --f1          help on that page, as F1 opens it
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
@@ -57,7 +59,7 @@ MainWindow* mainWindow() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  bool dark = false, maximise = false, calculate = false, box = false, about = false;
+  bool dark = false, maximise = false, calculate = false, box = false, about = false, f1 = false;
   int page = 0;
   std::vector<char*> rest{argv[0]};
   for (int i = 1; i < argc; ++i) {
@@ -71,6 +73,8 @@ int main(int argc, char* argv[]) {
       box = true;
     else if (std::strcmp(argv[i], "--about") == 0)
       about = true;
+    else if (std::strcmp(argv[i], "--f1") == 0)
+      f1 = true;
     else if (std::strcmp(argv[i], "--page") == 0 && i + 1 < argc)
       page = std::atoi(argv[++i]);
     else
@@ -82,18 +86,29 @@ int main(int argc, char* argv[]) {
     MainWindow* window = mainWindow();
     if (window == nullptr) return;
     if (dark) QApplication::setPalette(darkPalette());
-    if (maximise) window->showMaximized();
     if (calculate) {
-      for (const auto& [field, text] : kExamples) static_cast<QLineEdit*>(window->widget(field))->setText(text);
+      for (const auto& [field, text] : kExamples)
+        static_cast<QLineEdit*>(window->widget(field))->setText(text);
       for (Control button : kCalculateButtons) static_cast<QPushButton*>(window->widget(button))->click();
     }
     window->notebook()->setCurrentIndex(page);
-    if (about) QTimer::singleShot(100, window, [window] { window->aboutBox().showModal(); });
+    // What changes the window or opens another waits as a user would, until
+    // the window manager has framed the main window: the others take its
+    // frame for theirs, and a maximise sent earlier races the framing.
+    constexpr int kUserDelay = 500;  // ms
+    if (maximise) QTimer::singleShot(kUserDelay, window, [window] { window->showMaximized(); });
+    if (f1) {
+      QTimer::singleShot(kUserDelay, window, [window] {
+        QWidget* page = window->notebook()->currentWidget();
+        QCoreApplication::postEvent(page, new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier));
+        QCoreApplication::postEvent(page, new QKeyEvent(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier));
+      });
+    }
+    if (about) QTimer::singleShot(kUserDelay, window, [window] { window->aboutBox().showModal(); });
     if (box) {
       for (const ControlRow& row : notebookPages()[page].controls)
         if (row.kind == RowKind::Edit) static_cast<QLineEdit*>(window->widget(row.id))->clear();
-      // Later, so that this call returns before the box's own loop begins.
-      QTimer::singleShot(100, window, [window, page] {
+      QTimer::singleShot(kUserDelay, window, [window, page] {
         static_cast<QPushButton*>(window->widget(kCalculateButtons[page]))->click();
       });
     }
