@@ -18,6 +18,8 @@ class AboutBox : public QDialog {
   void showModal();
 
  private:
+  void placeOnScreen();
+
   QPushButton* ok_ = nullptr;
 };
 

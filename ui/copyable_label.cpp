@@ -1,6 +1,7 @@
 #include "ui/copyable_label.h"
 
 #include "ui/interface_language.h"
+#include "ui/number_selection.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -14,6 +15,7 @@ void makeCopyable(QLabel* label) {
   // Keyboard selection asks for strong focus, which would put every label into
   // the pages' Tab order; a click is enough to reach it.
   label->setFocusPolicy(Qt::ClickFocus);
+  selectNumbersOnDoubleClick(label);
   // Qt's own menu would offer its own texts; the program's are in its language.
   label->setContextMenuPolicy(Qt::CustomContextMenu);
   QObject::connect(label, &QWidget::customContextMenuRequested, label, [label](const QPoint& at) {

@@ -1,6 +1,7 @@
 #include "ui/desktop_conventions.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleOptionButton>
@@ -8,6 +9,7 @@
 
 #include "ui/accessibility.h"
 #include "ui/copyable_label.h"
+#include "ui/number_selection.h"
 
 namespace sorbalem::ui {
 
@@ -55,6 +57,7 @@ void adoptDesktopConventions(std::span<const ControlRow> rows, QWidget* parent) 
     if (widget == nullptr) continue;
     if (row.kind == RowKind::Label) makeCopyable(static_cast<QLabel*>(widget));
     if (row.kind == RowKind::Button) fitCaption(static_cast<QPushButton*>(widget));
+    if (row.kind == RowKind::Edit) selectNumbersOnDoubleClick(static_cast<QLineEdit*>(widget));
   }
   describeControls(rows, parent);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // What the controls of a page get beyond their design: labels whose text can
-// be copied, captions that fit into low buttons, names for screen readers.
+// be copied, numbers that a double-click selects whole, captions that fit
+// into low buttons, names for screen readers.
 
 #include <span>
 

@@ -14,7 +14,9 @@
 #include "core/control_table.h"
 #include "ui/interface_language.h"
 #include "ui/look.h"
+#include "ui/message_boxes.h"
 #include "ui/shell_texts.h"
+#include "ui/window_placement.h"
 
 namespace sorbalem::ui {
 
@@ -97,10 +99,18 @@ void HelpViewer::showContext(const QString& helpFile, int context) {
     browser_->setSource(QUrl(QStringLiteral("qrc") + resource));
   }
   if (!placed_) {
-    // The first time in the middle of the screen the program is on; after
+    // The first time in the middle of the screen the program is on, and
+    // smaller where the screen is too small for it, frame included (the
+    // window's own frame is not known yet: its owner's stands in); after
     // that wherever the user has put it.
     placed_ = true;
-    move(screenForBoxes()->availableGeometry().center() - rect().center());
+    const QRect available = screenForBoxes()->availableGeometry();
+    const QWidget* owner = boxOwner();
+    const QMargins frame = owner != nullptr && owner != this ? frameMargins(owner) : QMargins();
+    resize(size().boundedTo(available.size().shrunkBy(frame)));
+    QRect outer(QPoint(), size().grownBy(frame));
+    outer.moveCenter(available.center());
+    move(openingPlace(outer, available));
   }
   show();
   raise();

@@ -23,6 +23,7 @@
 #include "ui/keyboard.h"
 #include "ui/look.h"
 #include "ui/precise_lines.h"
+#include "ui/window_placement.h"
 
 namespace sorbalem::ui {
 
@@ -103,7 +104,8 @@ MainWindow::MainWindow(Desktop& desktop) : desktop_(desktop), runner_(desktop.bo
 
   showFocusFromStart(this);
   setMinimumSize(kDesignOuterSize);  // smaller would hide buttons; fitOuterSize() takes the frame off
-  move(kDesign.left, kDesign.top);
+  const QRect designed(QPoint(kDesign.left, kDesign.top), kDesignOuterSize);
+  move(openingPlace(designed, screenAt(designed)->availableGeometry()));
   // The frame is not known before the window is on screen; fitOuterSize()
   // takes it off once it is.
   resize(kDesignOuterSize);
@@ -143,7 +145,7 @@ void MainWindow::buildPage(int page) {
   // little; their positions on it are the design's page coordinates.
   auto* sheet = new QWidget(pageWidgets_[page]);
   sheet->resize(kNotebookPlace.size());  // more than a page: the page clips it
-  sheet->move(0, sheetShift_);
+  sheet->move(sheetPlace());
   const std::span<const ControlRow> rows = notebookPages()[page].controls;
   for (const ControlRow& row : rows) {
     QWidget* widget = buildControl(row, rowName(row.id), sheet);
@@ -248,9 +250,25 @@ void MainWindow::placePages() {
     }
   }
   sheetShift_ = shift;
-  notebook_->resize(kNotebookPlace.width(), kNotebookPlace.height() + shift);
+  followSize();
+}
+
+// Larger than designed, the window is filled by the notebook, its buttons
+// keep to its right edge, and each page's controls sit in the middle of their
+// page. At the designed size everything is where the design put it.
+void MainWindow::followSize() {
+  const QSize grown = (size() - minimumSize()).expandedTo(QSize(0, 0));
+  notebook_->resize(kNotebookPlace.size() + QSize(0, sheetShift_) + grown);
+  for (const ControlRow& row : windowButtons())
+    widgets_[static_cast<int>(row.id)]->move(row.left + grown.width(), row.top);
   for (QWidget* sheet : sheets_)
-    if (sheet != nullptr) sheet->move(0, shift);
+    if (sheet != nullptr) sheet->move(sheetPlace());
+}
+
+// A page's sheet lies below the window's buttons (placePages), moved into
+// the middle of a page larger than designed.
+QPoint MainWindow::sheetPlace() const {
+  return QPoint(0, sheetShift_) + centringShift(size() - minimumSize());
 }
 
 void MainWindow::connectRow(const ControlRow& row) {
@@ -316,8 +334,11 @@ bool MainWindow::event(QEvent* event) {
       }
       fitOuterSize();
       break;
-    case QEvent::Move:
     case QEvent::Resize:
+      fitOuterSize();
+      followSize();
+      break;
+    case QEvent::Move:
     case QEvent::WindowStateChange: fitOuterSize(); break;
     default: break;
   }

@@ -62,6 +62,8 @@ class MainWindow : public QWidget, public TextPort {
   void connectRow(const ControlRow& row);
   void run(Handler handler);
   void placePages();
+  void followSize();
+  QPoint sheetPlace() const;
   void fitOuterSize();
   bool isBuilt(Control control) const;
 

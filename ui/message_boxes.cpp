@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "ui/box_title.h"
 #include "ui/interface_language.h"
 #include "ui/look.h"
 #include "ui/shell_texts.h"
@@ -24,9 +25,21 @@ namespace {
 // copies only on Windows, and with the caption and the buttons around it.
 class StopBox : public QMessageBox {
  public:
-  using QMessageBox::QMessageBox;
+  StopBox(const QString& caption, const QString& text)
+      : QMessageBox(QMessageBox::Critical, caption, text, QMessageBox::NoButton) {
+    titleWidth_ = setTitleWithin(this, caption, screenForBoxes()->availableGeometry().width());
+  }
 
  protected:
+  // Qt fixes the box's size as it is shown and at each new layout; wider if
+  // the title needs it.
+  bool event(QEvent* event) override {
+    const bool handled = QMessageBox::event(event);
+    if ((event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest) && width() < titleWidth_)
+      setFixedWidth(titleWidth_);
+    return handled;
+  }
+
   void keyPressEvent(QKeyEvent* event) override {
     if (event->matches(QKeySequence::Copy)) {
       QGuiApplication::clipboard()->setText(text());
@@ -34,12 +47,15 @@ class StopBox : public QMessageBox {
     }
     QMessageBox::keyPressEvent(event);
   }
+
+ private:
+  int titleWidth_ = 0;
 };
 
 // A stop box with one "OK", modal for the whole application, so it blocks
 // every window of the program until it is closed.
 void showStopBox(const QString& objectName, const QString& caption, const QString& text) {
-  StopBox box(QMessageBox::Critical, caption, text, QMessageBox::NoButton);
+  StopBox box(caption, text);
   box.setObjectName(objectName);
   // QMessageBox::setWindowModality() resets the window flags: first the
   // modality, then the frame.
@@ -89,7 +105,7 @@ void showMathErrorBox(const QString& caption, const QString& text) {
 MissingInputBox::MissingInputBox(const QString& title, const QString& text)
     : QDialog(nullptr, kDialogFrame), label_(new QLabel(this)) {
   setObjectName(QStringLiteral("MissingInputBox"));
-  setWindowTitle(title);
+  const int titleWidth = setTitleWithin(this, title, screenForBoxes()->availableGeometry().width());
   setModal(true);
 
   label_->setTextFormat(Qt::PlainText);
@@ -113,6 +129,9 @@ MissingInputBox::MissingInputBox(const QString& title, const QString& text)
   layout->addWidget(label_);
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+  // As wide as the title needs, when the text is narrower.
+  const QMargins margins = layout->contentsMargins();
+  layout->addStrut(titleWidth - margins.left() - margins.right());
 }
 
 QString MissingInputBox::text() const { return label_->text(); }

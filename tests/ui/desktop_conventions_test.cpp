@@ -266,6 +266,61 @@ class DesktopConventionsTest : public QObject, WindowUnderTest {
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Величина"));
   }
 
+  // A double-click on a number selects all of it, sign, separator and
+  // exponent included (Qt's word ends at the separator or the exponent's
+  // sign); on anything else the word, as Qt chooses it. A third click
+  // selects the whole line. In a result label and in a field.
+  void doubleClickSelectsANumber_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("clicked");  // the first character of it is clicked
+    QTest::addColumn<QString>("selected");
+    const QString result = QStringLiteral("Величина индуктивности = 5.1594  мкГн");
+    // clang-format off
+    QTest::newRow("result, after the point") << "Label6" << result << "594" << "5.1594";
+    QTest::newRow("result, before the point") << "Label6" << result << "5." << "5.1594";
+    QTest::newRow("comma, unit joined") << "Label6" << "L=5,1594мкГн" << "94" << "5,1594";
+    QTest::newRow("sign and exponent") << "Label6" << "C=-1.5E-7пф" << "7п" << "-1.5E-7";
+    QTest::newRow("on the separator") << "Label6" << "N = 12,5E+3 витков" << ",5" << "12,5E+3";
+    QTest::newRow("a name with a digit") << "Label6" << "Min емкость КПЕ \u0421" "1, пф" << "1," << "\u0421" "1";
+    QTest::newRow("a word") << "Label6" << result << "индук" << "индуктивности";
+    QTest::newRow("field, exponent") << "Edit24" << "-1.23456789012345E-7" << "89" << "-1.23456789012345E-7";
+    QTest::newRow("field, comma") << "Edit24" << "5,15938758850098" << "15" << "5,15938758850098";
+    // clang-format on
+  }
+  void doubleClickSelectsANumber() {
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    QFETCH(QString, clicked);
+    QFETCH(QString, selected);
+    const int at = static_cast<int>(text.indexOf(clicked));
+    QWidget* widget = find<QWidget>(control);
+    const QFontMetrics metrics(widget->font());
+    QPoint point;
+    if (auto* field = qobject_cast<QLineEdit*>(widget)) {
+      field->setText(text);
+      field->setCursorPosition(at);  // scrolled into view
+      const QRect cursor = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+      point = QPoint(cursor.center().x() + metrics.horizontalAdvance(text.at(at)) / 2,
+                     field->height() / 2);
+    } else {
+      auto* label = qobject_cast<QLabel*>(widget);
+      label->setText(text);
+      label->adjustSize();
+      point = QPoint(label->contentsRect().left() + metrics.horizontalAdvance(text.left(at)) +
+                         metrics.horizontalAdvance(text.at(at)) / 2,
+                     label->height() / 2);
+    }
+    const auto selectedText = [widget] {
+      if (auto* field = qobject_cast<QLineEdit*>(widget)) return field->selectedText();
+      return qobject_cast<QLabel*>(widget)->selectedText();
+    };
+    QTest::mouseDClick(widget, Qt::LeftButton, {}, point);
+    QCOMPARE(selectedText(), selected);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, point);
+    QCOMPARE(selectedText(), text);
+  }
+
   // The context menu offers the two Russian actions; "Копировать" with
   // nothing selected copies the whole text.
   void labelContextMenu() {

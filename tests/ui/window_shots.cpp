@@ -1,0 +1,116 @@
+// The program as scripts/screenshots.sh photographs it: the program's own
+// start-up, then what the picture needs, once the window is up. Its options
+// come before the program's own (--lang):
+//   --dark        a dark application palette, as a dark desktop sends it
+//   --maximise    the window maximised
+//   --calculate   every page calculated with the help topics' examples
+//   --page N      notebook page N (0 to 5) in front
+//   --box         that page's calculate button pressed with its fields empty:
+//                 the missing-input box (or the error box) stays open
+//   --about       the About box open
+//   --f1          help on that page, as F1 opens it
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <vector>
+
+#include "core/control_table.h"
+#include "ui/about_box.h"
+#include "ui/application.h"
+#include "ui/main_window.h"
+
+using namespace sorbalem;
+using namespace sorbalem::ui;
+
+namespace {
+
+const std::map<Control, const char*> kExamples = {
+    {Control::Edit1, "7"},    {Control::Edit2, "100"},  {Control::Edit3, "10"},   {Control::Edit4, "20"},
+    {Control::Edit5, "30"},   {Control::Edit6, "100"},  {Control::Edit7, "10"},   {Control::Edit8, "10"},
+    {Control::Edit9, "5"},    {Control::Edit10, "10"},  {Control::Edit11, "20"},  {Control::Edit12, "10"},
+    {Control::Edit13, "5"},   {Control::Edit14, "100"}, {Control::Edit15, "20"},  {Control::Edit16, "20"},
+    {Control::Edit17, "10"},  {Control::Edit18, "5"},   {Control::Edit19, "100"}, {Control::Edit20, "10"},
+    {Control::Edit21, "365"}, {Control::Edit22, "100"}, {Control::Edit23, "200"},
+};
+constexpr Control kCalculateButtons[] = {Control::Button1, Control::Button6, Control::Button7,
+                                         Control::Button8, Control::Button9, Control::Button10};
+
+// Adwaita-dark's colours.
+QPalette darkPalette() {
+  const QColor window(0x32, 0x32, 0x32), text(0xF0, 0xF0, 0xF0), base(0x24, 0x24, 0x24);
+  return QPalette(text, window, window.lighter(150), window.darker(150), window.darker(120), text, Qt::white,
+                  base, window);
+}
+
+MainWindow* mainWindow() {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* main = qobject_cast<MainWindow*>(window)) return main;
+  return nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  bool dark = false, maximise = false, calculate = false, box = false, about = false, f1 = false;
+  int page = 0;
+  std::vector<char*> rest{argv[0]};
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--dark") == 0)
+      dark = true;
+    else if (std::strcmp(argv[i], "--maximise") == 0)
+      maximise = true;
+    else if (std::strcmp(argv[i], "--calculate") == 0)
+      calculate = true;
+    else if (std::strcmp(argv[i], "--box") == 0)
+      box = true;
+    else if (std::strcmp(argv[i], "--about") == 0)
+      about = true;
+    else if (std::strcmp(argv[i], "--f1") == 0)
+      f1 = true;
+    else if (std::strcmp(argv[i], "--page") == 0 && i + 1 < argc)
+      page = std::atoi(argv[++i]);
+    else
+      rest.push_back(argv[i]);
+  }
+  int restCount = static_cast<int>(rest.size());
+  rest.push_back(nullptr);
+  return runApplication(restCount, rest.data(), [=] {
+    MainWindow* window = mainWindow();
+    if (window == nullptr) return;
+    if (dark) QApplication::setPalette(darkPalette());
+    if (calculate) {
+      for (const auto& [field, text] : kExamples)
+        static_cast<QLineEdit*>(window->widget(field))->setText(text);
+      for (Control button : kCalculateButtons) static_cast<QPushButton*>(window->widget(button))->click();
+    }
+    window->notebook()->setCurrentIndex(page);
+    // What changes the window or opens another waits as a user would, until
+    // the window manager has framed the main window: the others take its
+    // frame for theirs, and a maximise sent earlier races the framing.
+    constexpr int kUserDelay = 500;  // ms
+    if (maximise) QTimer::singleShot(kUserDelay, window, [window] { window->showMaximized(); });
+    if (f1) {
+      QTimer::singleShot(kUserDelay, window, [window] {
+        QWidget* page = window->notebook()->currentWidget();
+        QCoreApplication::postEvent(page, new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier));
+        QCoreApplication::postEvent(page, new QKeyEvent(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier));
+      });
+    }
+    if (about) QTimer::singleShot(kUserDelay, window, [window] { window->aboutBox().showModal(); });
+    if (box) {
+      for (const ControlRow& row : notebookPages()[page].controls)
+        if (row.kind == RowKind::Edit) static_cast<QLineEdit*>(window->widget(row.id))->clear();
+      QTimer::singleShot(kUserDelay, window, [window, page] {
+        static_cast<QPushButton*>(window->widget(kCalculateButtons[page]))->click();
+      });
+    }
+  });
+}
