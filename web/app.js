@@ -4,8 +4,19 @@ import createCore from './core.js';
 
 performance.mark('sorbalem-start');
 
+// Browsers report tags Intl refuses ("C" from a POSIX locale, "") or knows
+// nothing of ("zz"); both read as English, whose separator is ".". Without
+// the check an unknown tag would get the engine's own default locale.
+function numberLocale(tag) {
+  try {
+    return Intl.NumberFormat.supportedLocalesOf([tag])[0] ?? 'en';
+  } catch {
+    return 'en';
+  }
+}
+
 function decimalSeparator() {
-  const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+  const parts = new Intl.NumberFormat(numberLocale(navigator.language)).formatToParts(1.5);
   return parts.find((p) => p.type === 'decimal')?.value ?? '.';
 }
 
@@ -83,6 +94,8 @@ function buildControl(row, index) {
       element.type = 'text';
       element.autocomplete = 'off';
       element.spellcheck = false;
+      // The desktop's fields hold 32,767 characters and cut a longer paste there.
+      element.maxLength = 32767;
       element.value = row.text;
       break;
     case 'button':
