@@ -230,8 +230,8 @@ function buildWindow() {
 
   for (const [name, text] of Object.entries(design.startTexts)) setText(name, text);
 
-  const help = $('#help-button');
-  help.addEventListener('click', () => openHelp(helpContext()));
+  // The title bar's help button: the topic of the page on screen.
+  $('#help-button').addEventListener('click', () => openHelp(design.pages[currentPage].helpContext));
 }
 
 function showPage(p) {
@@ -379,16 +379,46 @@ function openAbout() {
   return modal(about, $('[data-control="Button1"]', about));
 }
 
+// F1's topic, by the desktop's rule: a control on a page gives the page's;
+// the tabs and the window's own buttons give the window's, whatever page is
+// shown; in a box, the About box or help itself, none (0). With nothing
+// focused, the page on screen.
 function helpContext() {
-  return design.pages[currentPage].helpContext;
+  const focused = document.activeElement;
+  if (!focused || focused === document.body) return design.pages[currentPage].helpContext;
+  if (focused.closest('dialog')) return 0;
+  return Number(focused.closest('.page')?.dataset.help ?? design.window.helpContext);
+}
+
+// Help keeps its own history of topics, as the desktop's viewer does, for
+// its back and forward buttons. The frame is moved with location.replace(),
+// so the browser's own history (its back button) never walks the topics.
+const helpHistory = [];
+let helpAt = -1;
+
+function showTopic() {
+  const help = $('#help');
+  $('.helpframe', help).contentWindow.location.replace(helpHistory[helpAt]);
+  $('.back', help).disabled = helpAt <= 0;
+  $('.forward', help).disabled = helpAt >= helpHistory.length - 1;
+}
+
+function goToTopic(url) {
+  helpHistory.splice(helpAt + 1, Infinity, new URL(url, location.href).href);
+  helpAt = helpHistory.length - 1;
+  showTopic();
 }
 
 function setupHelp() {
   const help = $('#help');
   const frame = $('.helpframe', help);
-  const close = $('.close', help);
-  close.setAttribute('aria-label', okText);
-  close.addEventListener('click', () => help.close());
+  $('.close', help).addEventListener('click', () => help.close());
+  for (const [name, step] of [['.back', -1], ['.forward', 1]]) {
+    $(name, help).addEventListener('click', () => {
+      helpAt += step;
+      showTopic();
+    });
+  }
   // Keys typed inside the topic never reach this document: listen there too.
   frame.addEventListener('load', () => {
     const doc = frame.contentDocument;
@@ -396,6 +426,13 @@ function setupHelp() {
     $('.helpcaption', help).textContent = doc.title;
     doc.addEventListener('keydown', (event) => {
       if (event.key === 'Escape') help.close();
+    });
+    // A link between topics goes into help's history.
+    doc.addEventListener('click', (event) => {
+      const link = event.target.closest?.('a[href]');
+      if (!link || event.button !== 0 || event.ctrlKey || event.shiftKey || event.metaKey || event.altKey) return;
+      event.preventDefault();
+      goToTopic(link.href);
     });
   });
 }
@@ -418,10 +455,13 @@ function showLanguage() {
   for (const image of document.querySelectorAll('img[data-alt]')) image.alt = tr(image.dataset.alt);
   $('.aboutcaption').textContent = tr(design.about.caption);
   $('#help-button').textContent = tr(helpText);
+  // The help window's buttons, named as the desktop's.
+  for (const [name, text] of [['.back', 'Назад'], ['.forward', 'Вперед']]) $(`#help ${name}`).textContent = tr(text);
+  $('#help .close').setAttribute('aria-label', tr('Закрыть'));
   for (const button of document.querySelectorAll('.languages button'))
     button.setAttribute('aria-pressed', button.dataset.lang === language);
   const help = $('#help');
-  if (help.open) $('.helpframe', help).src = helpTopic(Number(help.dataset.context));
+  if (help.open) goToTopic(helpTopic(Number(help.dataset.context)));
 }
 
 function setupLanguages() {
@@ -439,16 +479,17 @@ function setupLanguages() {
 }
 
 function openHelp(context) {
-  $('#help').dataset.context = context;
   const help = $('#help');
-  $('.helpframe', help).src = helpTopic(context);
+  help.dataset.context = context;
+  goToTopic(helpTopic(context));
   if (!help.open) help.showModal();
 }
 
 document.addEventListener('keydown', (event) => {
   if (event.key === 'F1') {
     event.preventDefault();
-    if (!$('#box').open && !$('#about').open) openHelp(helpContext());
+    const context = helpContext();
+    if (context) openHelp(context);
   }
 });
 

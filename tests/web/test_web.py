@@ -605,26 +605,58 @@ def test_long_field_text(p):
     p.wait_box(False)
 
 
-def test_help_f1_button_links_esc(p):
+def test_help_history_links_close(p):
     p.open()
+    length = p.js("return history.length")
     p.tab(2)
     p.b.click('#client [data-control="Edit6"]')
     p.keys("F1")
     state = p.wait_help("context-3.html")
     assert state["caption"] == state["title"], "help caption is the topic's title"
-    # A link between topics.
+    buttons = "return ['.back', '.forward'].map((b) => document.querySelector('#help ' + b).disabled)"
+    assert p.js(buttons) == [True, True]
+    # A link between topics, then back and forward through them.
     p.b.click('a[href="context-1.html#pages"]', frame="#help iframe")
     assert p.wait_help("context-1.html")["hash"] == "#pages"
+    assert p.js(buttons) == [False, True]
+    p.b.click("#help .back")
+    p.wait_help("context-3.html")
+    assert p.js(buttons) == [True, False]
+    p.b.click("#help .forward")
+    assert p.wait_help("context-1.html")["hash"] == "#pages"
+    assert p.js("return history.length") == length, "the topics stay out of the browser's history"
     # Esc typed in the topic closes the window.
     p.b.click("h1", frame="#help iframe")
     p.keys("Escape")
     p.wait_help_closed()
-    # The visible help control opens the current page's topic.
+    # The title bar's help button opens the current page's topic; the close button closes.
     p.tab(5)
     p.b.click("#help-button")
     p.wait_help("context-6.html")
-    p.keys("Escape")
+    p.b.click("#help .close")
     p.wait_help_closed()
+
+
+def test_f1_follows_the_focus(p):
+    # As on the desktop: a page's control gives its page's topic; the tabs
+    # and the window's own buttons the window's, whatever page is shown.
+    for page, focus, topic in [
+        (3, '.tab[data-page="3"]', "context-1.html"),
+        (3, '#client [data-control="Edit10"]', "context-4.html"),
+        (4, '#client [data-control="Button9"]', "context-5.html"),
+        (2, '.windowbuttons [data-control="Button11"]', "context-1.html"),
+    ]:
+        p.open()
+        p.tab(page)
+        p.js("document.querySelector(arguments[0]).focus()", focus)
+        p.keys("F1")
+        p.wait_help(topic)
+    # Nothing from the About box.
+    p.open()
+    p.click("Button11")
+    p.keys("F1")
+    time.sleep(0.3)
+    assert not p.help()["open"]
 
 
 def test_about_box(p):
