@@ -123,11 +123,14 @@ function buildControl(row, index) {
 }
 
 // Reading order, which the narrow layout stacks the controls in: lines from
-// the top, each line left to right. Controls whose middles lie within 12 px
-// of each other are on one line (a field sits a little higher than its
-// label, and rows are 16 px or more apart). A drawing or a frame spans many
-// lines: it is a line of its own, after the last line that begins above its
-// middle, so it never parts a field from its label.
+// the top, each line left to right, each line in a box of its own (no box
+// to the wide layout) so that nothing of one line pairs with the next.
+// Controls whose middles lie within 12 px of each other are on one line (a
+// field sits a little higher than its label, and rows are 16 px or more
+// apart). A drawing or a frame spans many lines: it is a line of its own,
+// after the last line with a field that begins beside it (the fields it
+// explains, never between a result's heading and its value), else after the
+// last line that begins above its middle.
 function appendInReadingOrder(parent, built) {
   const alone = (r) => r.kind === 'picture' || r.kind === 'bevel';
   const middle = (r) => r.top + r.height / 2;
@@ -139,11 +142,18 @@ function appendInReadingOrder(parent, built) {
     else lines.push({ middle: middle(item.row), items: [item] });
   }
   for (const item of sorted.filter((i) => alone(i.row))) {
-    const at = lines.findLastIndex((line) => line.middle <= middle(item.row)) + 1;
-    lines.splice(at, 0, { middle: middle(item.row), items: [item] });
+    const r = item.row;
+    const beside = (line) => line.items.some((i) => i.row.kind === 'edit' && i.row.top < r.top + r.height);
+    const fields = lines.findLastIndex(beside);
+    const at = (fields >= 0 ? fields : lines.findLastIndex((line) => line.middle <= middle(r))) + 1;
+    lines.splice(at, 0, { middle: middle(r), items: [item] });
   }
-  for (const line of lines)
-    for (const { element } of line.items.sort((a, b) => a.row.left - b.row.left)) parent.append(element);
+  for (const line of lines) {
+    const box = document.createElement('div');
+    box.className = 'line';
+    for (const { element } of line.items.sort((a, b) => a.row.left - b.row.left)) box.append(element);
+    parent.append(box);
+  }
 }
 
 function buildWindow() {

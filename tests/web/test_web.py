@@ -477,6 +477,8 @@ class Page:
 
     def shot(self, name):
         if SHOTS:
+            # What the last steps changed, painted.
+            self.b.js_async("requestAnimationFrame(() => requestAnimationFrame(arguments[0]))")
             self.b.screenshot(os.path.join(SHOTS, f"{self.b.engine}-{name}.png"))
 
 
@@ -762,13 +764,42 @@ for (const e of document.querySelectorAll('.page:not([hidden]) .control'))
     out.push(e.dataset.control + ' hidden');
 return out;"""
 
-# Every box, button and field of an open dialog inside the window's width.
+# Grouping on a phone: controls of different lines of the design never share
+# a row on screen, nothing shares one with a drawing, and a drawing comes
+# right after the fields beside it in the design.
+GROUPING_PROBLEMS = """
+const rows = arguments[0], out = [];
+const middle = (e) => rows[e.dataset.control].top + rows[e.dataset.control].height / 2;
+const shown = [...document.querySelectorAll('.page:not([hidden]) .control')].filter((e) => e.checkVisibility());
+shown.forEach((a, i) => shown.slice(i + 1).forEach((b) => {
+  const ra = a.getBoundingClientRect(), rb = b.getBoundingClientRect();
+  const sameRow = ra.top < rb.bottom - 1 && rb.top < ra.bottom - 1;
+  if (sameRow && (a.matches('.picture') || b.matches('.picture') || Math.abs(middle(a) - middle(b)) >= 12))
+    out.push(a.dataset.control + ' shares a row with ' + b.dataset.control);
+}));
+for (const picture of shown.filter((e) => e.matches('.picture'))) {
+  const r = rows[picture.dataset.control];
+  const beside = shown.filter((e) => e.matches('input') && rows[e.dataset.control].top < r.top + r.height);
+  const before = shown[shown.indexOf(picture) - 1];
+  if (beside.some((e) => shown.indexOf(e) > shown.indexOf(picture)))
+    out.push(picture.dataset.control + ' before a field beside it');
+  else if (beside.length && Math.abs(middle(before) - middle(beside.at(-1))) >= 12)
+    out.push(picture.dataset.control + ' after ' + before.dataset.control + ', not right after its fields');
+}
+return out;"""
+
+# Every box, button and field of an open dialog inside the window and inside
+# the dialog.
 DIALOG_PROBLEMS = """
 const out = [];
 for (const e of document.querySelectorAll('dialog[open], dialog[open] *')) {
   if (!e.checkVisibility()) continue;
   const r = e.getBoundingClientRect(), name = e.dataset.control || e.className || e.tagName;
-  if (r.left < -0.5 || r.right > innerWidth + 0.5) out.push(name + ' outside: ' + r.left + '..' + r.right);
+  const d = e.closest('dialog').getBoundingClientRect();
+  if (r.left < -0.5 || r.right > innerWidth + 0.5 || r.top < -0.5 || r.bottom > innerHeight + 0.5)
+    out.push(name + ' outside the window: ' + [r.left, r.top, r.right, r.bottom]);
+  else if (r.left < d.left - 0.5 || r.right > d.right + 0.5 || r.top < d.top - 0.5 || r.bottom > d.bottom + 0.5)
+    out.push(name + ' outside its dialog: ' + [r.left, r.top, r.right, r.bottom]);
   // A finger's size on a phone.
   if (innerWidth < 620 && e.matches('button') && (r.height < 40 || r.width < 40)) out.push(name + ' is ' + r.width + 'x' + r.height);
 }
@@ -777,31 +808,45 @@ return out;"""
 
 def test_narrow_layout(p):
     narrow(p).open()
+    rows = {r["id"]: r for page in p.core_design()["pages"] for r in page["rows"]}
     problems = []
-    for index in range(6):
-        p.tab(index)
-        problems += [f"page {index}: {x}" for x in p.js(NARROW_PROBLEMS)]
+    # Before and after each page's course: empty results take no room, and
+    # nothing moves beside anything when they fill.
+    for course in COURSES:
+        p.tab(course[0])
+        problems += [f"page {course[0]}: {x}" for x in p.js(NARROW_PROBLEMS) + p.js(GROUPING_PROBLEMS, rows)]
+        p.run_course(course)
+        problems += [f"page {course[0]} after: {x}" for x in p.js(GROUPING_PROBLEMS, rows)]
     # The About box reflows too.
     p.click("Button11")
     problems += [f"About: {x}" for x in p.js(DIALOG_PROBLEMS)]
     p.keys("Escape")
-    # A course works there too.
-    page, _, _, texts = COURSES[1]
-    p.run_course(COURSES[1])
-    assert {name: p.text(name) for name in texts} == texts
     assert not problems
+    assert {name: p.text(name) for name in COURSES[-1][3]} == COURSES[-1][3]
 
 
-def test_no_sideways_scroll_at_any_width(p):
-    wide = []
-    for width in (320, 412, 600, 619, 620, 1280):
-        p.b.viewport(width, 700)
+def test_nothing_clipped_at_any_width(p):
+    # No sideways scrolling on any page, and the boxes and help whole, from
+    # the narrowest phone up.
+    wrong = []
+    for width in (320, 360, 414, 600, 619, 620, 1280):
+        p.b.viewport(width, 640)
         p.open()
         for index in range(6):
             p.tab(index)
             if p.js("return document.documentElement.scrollWidth > innerWidth"):
-                wide.append(f"{width} px, page {index}")
-    assert not wide, "scrolls sideways"
+                wrong.append(f"{width} px, page {index}: scrolls sideways")
+        p.click("Button10")
+        p.wait_box()
+        wrong += [f"{width} px, box: {x}" for x in p.js(DIALOG_PROBLEMS)]
+        p.keys("Enter")
+        p.wait_box(False)
+        p.b.click("#help-button")
+        p.wait_help("context-6.html")
+        wrong += [f"{width} px, help: {x}" for x in p.js(DIALOG_PROBLEMS)]
+        p.keys("Escape")
+        p.wait_help_closed()
+    assert not wrong
 
 
 def test_screenshots(p):
