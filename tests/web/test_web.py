@@ -302,6 +302,9 @@ class WebKitGTK(SeleniumBrowser):
         if not self.frame:
             return self.d.save_screenshot(path)
         self.d.switch_to.default_content()
+        # A frame's picture can lag its page by many frames; one of the whole
+        # window first brings it up to date.
+        self.d.get_screenshot_as_png()
         self.d.find_element(By.TAG_NAME, "iframe").screenshot(path)
         self.d.switch_to.frame(self.d.find_element(By.TAG_NAME, "iframe"))
 
@@ -816,7 +819,7 @@ def test_narrow_layout(p):
         p.tab(course[0])
         problems += [f"page {course[0]}: {x}" for x in p.js(NARROW_PROBLEMS) + p.js(GROUPING_PROBLEMS, rows)]
         p.run_course(course)
-        problems += [f"page {course[0]} after: {x}" for x in p.js(GROUPING_PROBLEMS, rows)]
+        problems += [f"page {course[0]} after: {x}" for x in p.js(NARROW_PROBLEMS) + p.js(GROUPING_PROBLEMS, rows)]
     # The About box reflows too.
     p.click("Button11")
     problems += [f"About: {x}" for x in p.js(DIALOG_PROBLEMS)]
