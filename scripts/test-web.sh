@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
-# The browser edition's tests: builds it, serves it on a free localhost port
-# and drives it in Debian's headless Chromium. Screenshots of every page, wide
-# and narrow, land in build/wasm/web-shots/. Ends with "N passed, N failed";
-# the exit status is non-zero when any failed.
+# The browser edition's tests: builds it, and drives it in Chromium, WebKitGTK
+# (under Xvfb) and Firefox ESR, each on its own localhost port
+# (tests/web/test_web.py). Screenshots of every page, wide and narrow, in
+# every engine, land in build/wasm/web-shots/. Ends with pytest's summary
+# line; the exit status is non-zero when any test failed.
+#   SORBALEM_WEB_ENGINES="chromium firefox" fewer engines; extra arguments go to pytest (-k WORD)
 set -euo pipefail
 source "$(dirname "$0")/web-build.sh"
-# Debian's interpreter: python3-selenium is installed for it, not for others on PATH.
-exec nice /usr/bin/python3 tests/web/test_web.py build/wasm/web build/wasm/web-shots
+# Firefox is driven through puppeteer-core, pinned by tests/web/package-lock.json.
+command -v npm >/dev/null || scripts/setup-deps.sh scripts/packages-npm.txt
+(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+export SORBALEM_WEB_SITE=$PWD/build/wasm/web SORBALEM_WEB_SHOTS=$PWD/build/wasm/web-shots
+# Debian's interpreter: python3-selenium and python3-pytest are installed for it, not for others on PATH.
+exec nice xvfb-run -a -s "-screen 0 1280x1024x24" /usr/bin/python3 -m pytest -p no:cacheprovider -q tests/web "$@"

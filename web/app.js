@@ -4,8 +4,19 @@ import createCore from './core.js';
 
 performance.mark('sorbalem-start');
 
+// Browsers report tags Intl refuses ("C" from a POSIX locale, "") or knows
+// nothing of ("zz"); both read as English, whose separator is ".". Without
+// the check an unknown tag would get the engine's own default locale.
+function numberLocale(tag) {
+  try {
+    return Intl.NumberFormat.supportedLocalesOf([tag])[0] ?? 'en';
+  } catch {
+    return 'en';
+  }
+}
+
 function decimalSeparator() {
-  const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+  const parts = new Intl.NumberFormat(numberLocale(navigator.language)).formatToParts(1.5);
   return parts.find((p) => p.type === 'decimal')?.value ?? '.';
 }
 
@@ -83,6 +94,8 @@ function buildControl(row, index) {
       element.type = 'text';
       element.autocomplete = 'off';
       element.spellcheck = false;
+      // The desktop's fields hold 32,767 characters and cut a longer paste there.
+      element.maxLength = 32767;
       element.value = row.text;
       break;
     case 'button':
@@ -110,11 +123,14 @@ function buildControl(row, index) {
 }
 
 // Reading order, which the narrow layout stacks the controls in: lines from
-// the top, each line left to right. Controls whose middles lie within 12 px
-// of each other are on one line (a field sits a little higher than its
-// label, and rows are 16 px or more apart). A drawing or a frame spans many
-// lines: it is a line of its own, after the last line that begins above its
-// middle, so it never parts a field from its label.
+// the top, each line left to right, each line in a box of its own (no box
+// to the wide layout) so that nothing of one line pairs with the next.
+// Controls whose middles lie within 12 px of each other are on one line (a
+// field sits a little higher than its label, and rows are 16 px or more
+// apart). A drawing or a frame spans many lines: it is a line of its own,
+// after the last line with a field that begins beside it (the fields it
+// explains, never between a result's heading and its value), else after the
+// last line that begins above its middle.
 function appendInReadingOrder(parent, built) {
   const alone = (r) => r.kind === 'picture' || r.kind === 'bevel';
   const middle = (r) => r.top + r.height / 2;
@@ -126,11 +142,18 @@ function appendInReadingOrder(parent, built) {
     else lines.push({ middle: middle(item.row), items: [item] });
   }
   for (const item of sorted.filter((i) => alone(i.row))) {
-    const at = lines.findLastIndex((line) => line.middle <= middle(item.row)) + 1;
-    lines.splice(at, 0, { middle: middle(item.row), items: [item] });
+    const r = item.row;
+    const beside = (line) => line.items.some((i) => i.row.kind === 'edit' && i.row.top < r.top + r.height);
+    const fields = lines.findLastIndex(beside);
+    const at = (fields >= 0 ? fields : lines.findLastIndex((line) => line.middle <= middle(r))) + 1;
+    lines.splice(at, 0, { middle: middle(r), items: [item] });
   }
-  for (const line of lines)
-    for (const { element } of line.items.sort((a, b) => a.row.left - b.row.left)) parent.append(element);
+  for (const line of lines) {
+    const box = document.createElement('div');
+    box.className = 'line';
+    for (const { element } of line.items.sort((a, b) => a.row.left - b.row.left)) box.append(element);
+    parent.append(box);
+  }
 }
 
 function buildWindow() {
@@ -218,8 +241,8 @@ function buildWindow() {
 
   for (const [name, text] of Object.entries(design.startTexts)) setText(name, text);
 
-  const help = $('#help-button');
-  help.addEventListener('click', () => openHelp(helpContext()));
+  // The title bar's help button: the topic of the page on screen.
+  $('#help-button').addEventListener('click', () => openHelp(design.pages[currentPage].helpContext));
 }
 
 // Beside each coil page's result, what physics gives for the same coil, and
@@ -428,16 +451,46 @@ function openAbout() {
   return modal(about, $('[data-control="Button1"]', about));
 }
 
+// F1's topic, by the desktop's rule: a control on a page gives the page's;
+// the tabs and the window's own buttons give the window's, whatever page is
+// shown; in a box, the About box or help itself, none (0). With nothing
+// focused, the page on screen.
 function helpContext() {
-  return design.pages[currentPage].helpContext;
+  const focused = document.activeElement;
+  if (!focused || focused === document.body) return design.pages[currentPage].helpContext;
+  if (focused.closest('dialog')) return 0;
+  return Number(focused.closest('.page')?.dataset.help ?? design.window.helpContext);
+}
+
+// Help keeps its own history of topics, as the desktop's viewer does, for
+// its back and forward buttons. The frame is moved with location.replace(),
+// so the browser's own history (its back button) never walks the topics.
+const helpHistory = [];
+let helpAt = -1;
+
+function showTopic() {
+  const help = $('#help');
+  $('.helpframe', help).contentWindow.location.replace(helpHistory[helpAt]);
+  $('.back', help).disabled = helpAt <= 0;
+  $('.forward', help).disabled = helpAt >= helpHistory.length - 1;
+}
+
+function goToTopic(url) {
+  helpHistory.splice(helpAt + 1, Infinity, new URL(url, location.href).href);
+  helpAt = helpHistory.length - 1;
+  showTopic();
 }
 
 function setupHelp() {
   const help = $('#help');
   const frame = $('.helpframe', help);
-  const close = $('.close', help);
-  close.setAttribute('aria-label', okText);
-  close.addEventListener('click', () => help.close());
+  $('.close', help).addEventListener('click', () => help.close());
+  for (const [name, step] of [['.back', -1], ['.forward', 1]]) {
+    $(name, help).addEventListener('click', () => {
+      helpAt += step;
+      showTopic();
+    });
+  }
   // Keys typed inside the topic never reach this document: listen there too.
   frame.addEventListener('load', () => {
     const doc = frame.contentDocument;
@@ -445,6 +498,13 @@ function setupHelp() {
     $('.helpcaption', help).textContent = doc.title;
     doc.addEventListener('keydown', (event) => {
       if (event.key === 'Escape') help.close();
+    });
+    // A link between topics goes into help's history.
+    doc.addEventListener('click', (event) => {
+      const link = event.target.closest?.('a[href]');
+      if (!link || event.button !== 0 || event.ctrlKey || event.shiftKey || event.metaKey || event.altKey) return;
+      event.preventDefault();
+      goToTopic(link.href);
     });
   });
 }
@@ -469,10 +529,13 @@ function showLanguage() {
   for (const caption of document.querySelectorAll('.preciseswitch span')) caption.textContent = tr(caption.dataset.ru);
   showPrecise();
   $('#help-button').textContent = tr(helpText);
+  // The help window's buttons, named as the desktop's.
+  for (const [name, text] of [['.back', 'Назад'], ['.forward', 'Вперед']]) $(`#help ${name}`).textContent = tr(text);
+  $('#help .close').setAttribute('aria-label', tr('Закрыть'));
   for (const button of document.querySelectorAll('.languages button'))
     button.setAttribute('aria-pressed', button.dataset.lang === language);
   const help = $('#help');
-  if (help.open) $('.helpframe', help).src = helpTopic(Number(help.dataset.context));
+  if (help.open) goToTopic(helpTopic(Number(help.dataset.context)));
 }
 
 function setupLanguages() {
@@ -490,16 +553,17 @@ function setupLanguages() {
 }
 
 function openHelp(context) {
-  $('#help').dataset.context = context;
   const help = $('#help');
-  $('.helpframe', help).src = helpTopic(context);
+  help.dataset.context = context;
+  goToTopic(helpTopic(context));
   if (!help.open) help.showModal();
 }
 
 document.addEventListener('keydown', (event) => {
   if (event.key === 'F1') {
     event.preventDefault();
-    if (!$('#box').open && !$('#about').open) openHelp(helpContext());
+    const context = helpContext();
+    if (context) openHelp(context);
   }
 });
 

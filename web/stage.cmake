@@ -4,6 +4,8 @@
 foreach(list page drawings help help_en fonts)
   string(REPLACE "|" ";" ${list} "${${list}}")
 endforeach()
+# Folders afresh: a file dropped from the build must not linger in the worker's list.
+file(REMOVE_RECURSE ${out}/drawings ${out}/help ${out}/icons ${out}/fonts)
 file(COPY ${page} DESTINATION ${out})
 file(COPY ${drawings} DESTINATION ${out}/drawings)
 file(COPY ${help} DESTINATION ${out}/help)

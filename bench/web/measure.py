@@ -1,6 +1,7 @@
 """The browser edition's figures: what a visitor downloads (gzip -9), the time
 from navigation to an interactive page in headless Chromium, and a calculate
-click's round trip. Not a test: it prints numbers.
+click's round trip. Not a test: it prints numbers, and ends with the start
+times as ratios to a one-line page's first paint in the same run.
 
     bash bench/web/measure.sh [runs]
 """
@@ -12,7 +13,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tests", "web"))
-SITE = sys.argv[1]
+SITE = os.environ["SORBALEM_WEB_SITE"] = sys.argv[1]
 RUNS = int(sys.argv[2]) if len(sys.argv) > 2 else 10
 
 import test_web  # noqa: E402  the same server and browser set-up as the tests
@@ -77,14 +78,15 @@ def main():
     blank = []
     try:
         for _ in range(RUNS):
-            driver = test_web.browser()
+            browser = test_web.Chromium()
             try:
-                driver.get(server.url)
-                blank.append(driver.execute_script(
+                browser.viewport(*test_web.WIDE)
+                browser.get(server.url)
+                blank.append(browser.js(
                     "return performance.getEntriesByName('first-contentful-paint')[0]?.startTime"
                     " ?? performance.getEntriesByType('navigation')[0].loadEventEnd"))
             finally:
-                driver.quit()
+                browser.quit()
     finally:
         server.stop()
 
@@ -92,21 +94,22 @@ def main():
     cold, warm, start, core = [], [], [], []
     try:
         for _ in range(RUNS):
-            driver = test_web.browser()  # a fresh profile: nothing cached
+            browser = test_web.Chromium()  # a fresh profile: nothing cached
             try:
-                page = test_web.Page(driver, server.url)
+                browser.viewport(*test_web.WIDE)
+                page = test_web.Page(browser, server.url)
                 page.open()
-                cold.append(driver.execute_script(INTERACTIVE))
-                marks = driver.execute_script(MARKS)
+                cold.append(browser.js(INTERACTIVE))
+                marks = browser.js(MARKS)
                 start.append(marks[0])
                 core.append(marks[1])
-                driver.execute_async_script("navigator.serviceWorker.ready.then(() => arguments[0]())")
+                browser.js_async("navigator.serviceWorker.ready.then(() => arguments[0]())")
                 page.open()
-                warm.append(driver.execute_script(INTERACTIVE))
+                warm.append(browser.js(INTERACTIVE))
                 if len(cold) == 1:
-                    click, turn, label = driver.execute_async_script(CLICKS)
+                    click, turn, label = browser.js_async(CLICKS)
             finally:
-                driver.quit()
+                browser.quit()
     finally:
         server.stop()
     print(f"baseline: a one-line page's first paint, median of {RUNS}: {statistics.median(blank):.0f} ms")
@@ -117,6 +120,9 @@ def main():
           f"module start to interactive {statistics.median(c - s for c, s in zip(cold, start)):.0f} ms")
     print(f"calculate click to steps applied, mean of 1000: {click * 1000:.0f} µs "
           f"(a bare task turn, taken off: {turn * 1000:.0f} µs); last result: {label}")
+    # Against the blank page of the same run, so the machine's load cancels out.
+    print(f"RATIO web start first visit / blank page: {statistics.median(cold) / statistics.median(blank):.2f}")
+    print(f"RATIO web start service worker / blank page: {statistics.median(warm) / statistics.median(blank):.2f}")
 
 
 if __name__ == "__main__":

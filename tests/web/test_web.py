@@ -1,28 +1,37 @@
-"""The browser edition in headless Chromium: worked courses on every page,
-the boxes and their order against the writes, help, the locale's separator,
-the narrow layout, the designed rectangles, and a reload with the server gone.
+"""The browser edition in three engines: Chromium (chromedriver), WebKitGTK
+(WebKitWebDriver and MiniBrowser, under Xvfb) and Firefox ESR (WebDriver BiDi
+through puppeteer-core, tests/web/firefox.mjs). Worked courses on every page,
+the boxes and their order against the writes, keys, help, languages and the
+separator, the designed rectangles, the narrow layout, the fonts, and a
+reload with the server gone, each in every engine.
 
-    /usr/bin/python3 tests/web/test_web.py build/wasm/web [SHOTS_DIR]
+    SORBALEM_WEB_SITE=build/wasm/web SORBALEM_WEB_SHOTS=build/wasm/web-shots \\
+        xvfb-run -a /usr/bin/python3 -m pytest tests/web
+    SORBALEM_WEB_ENGINES="chromium firefox"   # fewer engines; -k WORD for fewer tests
 """
 
 import functools
 import http.server
 import json
 import os
-import sys
+import subprocess
 import tempfile
-import threading
 import time
-import traceback
+import threading
+import urllib.parse
 
+import pytest
+from fontTools.ttLib import TTFont
 from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.chrome.service import Service as ChromeService
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
+from selenium.webdriver.webkitgtk.service import Service as WebKitService
 
-SITE = sys.argv[1]
-SHOTS = sys.argv[2] if len(sys.argv) > 2 else None
+HERE = os.path.dirname(os.path.abspath(__file__))
+SITE = os.environ.get("SORBALEM_WEB_SITE", os.path.join(HERE, "..", "..", "build", "wasm", "web"))
+SHOTS = os.environ.get("SORBALEM_WEB_SHOTS")
+ENGINES = os.environ.get("SORBALEM_WEB_ENGINES", "chromium webkitgtk firefox").split()
 
 # Worked courses, one per page: (page, [(field, text)...], button, {control: text}).
 # The texts are the replay tool's for the same events.
@@ -55,31 +64,82 @@ COURSES = [
         "Label49": "Емкость С0max  =  226.8 пф",
     }),
 ]
+# 7 MHz and 100 pF on the inductance page: the course most tests begin with.
+INDUCTANCE = COURSES[0]
 
-CHROME_FLAGS = [
-    "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-    "--disable-background-networking", "--disable-component-update", "--disable-sync",
-    "--disable-dev-shm-usage",
-]
+WIDE = (800, 600)
+NARROW = (360, 740)
 
 
-class Quiet(http.server.SimpleHTTPRequestHandler):
+# ---- the site
+
+
+# A tag for navigator.language, from the address: the page then meets the
+# tag as if the browser reported it. Only the language server puts it in.
+REPORTED_LANGUAGE = """<script>
+{ const tag = new URLSearchParams(location.search).get('navigator-language');
+  if (tag !== null)
+    for (const [name, value] of [['language', tag], ['languages', [tag]]])
+      Object.defineProperty(Navigator.prototype, name, { get: () => value, configurable: true }); }
+</script>
+"""
+
+# The page in a frame of a given size, for a browser whose window cannot be
+# made that narrow: its media queries and layout see the frame's width.
+FRAME = ("<!doctype html><style>body {margin: 0} iframe {display: block; border: 0}</style>"
+         "<iframe src='SRC' width='WIDTH' height='HEIGHT'></iframe>")
+
+
+class Site(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                       ".wasm": "application/wasm", ".js": "text/javascript",
-                      ".webmanifest": "application/manifest+json"}
+                      ".webmanifest": "application/manifest+json", ".woff2": "font/woff2"}
+    missing = ()     # files answered 404, as by a host that lost them
+    inject = ""      # put before index.html's first script
+
+    def end_headers(self):
+        # Nothing in the HTTP cache: with the server gone, only the service
+        # worker can answer, in every engine.
+        self.send_header("Cache-Control", "no-store")
+        super().end_headers()
+
+    def reply(self, body, kind):
+        data = body.encode()
+        self.send_response(200)
+        self.send_header("Content-Type", kind)
+        self.send_header("Content-Length", str(len(data)))
+        self.end_headers()
+        self.wfile.write(data)
+
+    def do_GET(self):
+        url = urllib.parse.urlsplit(self.path)
+        if url.path.lstrip("/") in self.missing:
+            return self.send_error(404)
+        if url.path == "/frame":
+            q = dict(urllib.parse.parse_qsl(url.query))
+            page = FRAME
+            for key in ("src", "width", "height"):
+                page = page.replace(key.upper(), q[key].replace("'", "%27"))
+            return self.reply(page, "text/html")
+        if self.inject and url.path in ("/", "/index.html"):
+            with open(os.path.join(self.directory, "index.html"), encoding="utf-8") as f:
+                page = f.read()
+            return self.reply(page.replace("<script", self.inject + "<script", 1), "text/html; charset=utf-8")
+        return super().do_GET()
 
     def log_message(self, *args):
         pass
 
 
 class Server:
-    """The site on a free localhost port; stop() takes it away for good."""
+    """The site on a free localhost port (its own origin: its own service
+    worker and storage); stop() takes it away for good."""
 
-    def __init__(self, root):
-        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Quiet, directory=root))
+    def __init__(self, root=SITE, missing=(), inject=""):
+        handler = type("Handler", (Site,), {"missing": tuple(missing), "inject": inject})
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(handler, directory=root))
         self.url = f"http://127.0.0.1:{self.httpd.server_address[1]}/"
-        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
-        self.thread.start()
+        threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
 
     def stop(self):
         if self.httpd:
@@ -88,51 +148,289 @@ class Server:
             self.httpd = None
 
 
-def browser(lang="en-US"):
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    for flag in CHROME_FLAGS:
-        options.add_argument(flag)
-    options.add_argument(f"--user-data-dir={tempfile.mkdtemp(prefix='sorbalem-web-')}")
-    options.add_argument(f"--lang={lang}")
-    options.add_argument("--window-size=800,600")
-    options.add_experimental_option("prefs", {"intl.accept_languages": lang})
-    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-    driver.set_script_timeout(20)
-    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                           {"width": 800, "height": 600, "deviceScaleFactor": 1, "mobile": False})
-    return driver
+# ---- the engines, driven the same way
+
+
+class Browser:
+    """One engine's browser. Scripts are a function's body as Selenium runs
+    them; keys are KeyboardEvent.key names, "Control+c" a chord.
+    `cannot` names what the engine or its driver cannot do, and why."""
+
+    cannot = {}
+
+    def require(self, what):
+        if what in self.cannot:
+            pytest.skip(f"{self.engine}: {self.cannot[what]}")
+
+
+class SeleniumBrowser(Browser):
+    KEYS = {"Enter": Keys.ENTER, "Escape": Keys.ESCAPE, "F1": Keys.F1, "Tab": Keys.TAB,
+            "NumpadDecimal": Keys.DECIMAL, "Control": Keys.CONTROL}
+
+    def js(self, script, *args):
+        return self.d.execute_script(script, *args)
+
+    def js_async(self, script, *args):
+        return self.d.execute_async_script(script, *args)
+
+    def get(self, url):
+        self.d.get(url)
+
+    def refresh(self):
+        self.d.refresh()
+
+    def click(self, selector, frame=None):
+        if frame:
+            self.d.switch_to.frame(self.d.find_element(By.CSS_SELECTOR, frame))
+        try:
+            self.d.find_element(By.CSS_SELECTOR, selector).click()
+        finally:
+            if frame:
+                self.d.switch_to.parent_frame()
+
+    def type(self, selector, text):
+        self.d.find_element(By.CSS_SELECTOR, selector).send_keys(text)
+
+    def keys(self, *names):
+        for name in names:
+            *held, key = name.split("+")
+            chain = webdriver.ActionChains(self.d)
+            for k in held:
+                chain.key_down(self.KEYS[k])
+            chain.send_keys(self.KEYS.get(key, key))
+            for k in reversed(held):
+                chain.key_up(self.KEYS[k])
+            chain.perform()
+
+    def screenshot(self, path):
+        self.d.save_screenshot(path)
+
+    def windows(self):
+        return len(self.d.window_handles)
+
+    def switch_to(self, index):
+        self.d.switch_to.window(self.d.window_handles[index])
+
+    def quit(self):
+        self.d.quit()
+
+
+class Chromium(SeleniumBrowser):
+    engine = "chromium"
+    FLAGS = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+             "--disable-background-networking", "--disable-component-update", "--disable-sync",
+             "--disable-dev-shm-usage", "--lang=en-US"]
+
+    def __init__(self):
+        options = webdriver.ChromeOptions()
+        options.binary_location = "/usr/bin/chromium"
+        for flag in self.FLAGS:
+            options.add_argument(flag)
+        options.add_argument(f"--user-data-dir={tempfile.mkdtemp(prefix='sorbalem-web-')}")
+        options.add_experimental_option("prefs", {"intl.accept_languages": "en-US"})
+        self.d = webdriver.Chrome(service=ChromeService("/usr/bin/chromedriver"), options=options)
+        self.d.set_script_timeout(20)
+
+    def viewport(self, width, height):
+        self.d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                               {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": width < 620})
+
+    def colour_scheme(self, scheme):
+        features = [{"name": "prefers-color-scheme", "value": scheme}] if scheme else []
+        self.d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": features})
+
+    def allow_clipboard(self, origin):
+        self.d.execute_cdp_cmd("Browser.grantPermissions", {
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"], "origin": origin.rstrip("/")})
+
+    def installability_errors(self):
+        return self.d.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"]
+
+
+class WebKitGTK(SeleniumBrowser):
+    engine = "webkitgtk"
+    MINI_BROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
+    cannot = {
+        "colour scheme": "its WebDriver has no command to emulate prefers-color-scheme",
+        "installability": "an install prompt and its checks are Chromium's",
+        "closing a script's window": "the windows its driver opens for window.open() have no opener, "
+                                     "so no page may close them",
+    }
+
+    def __init__(self):
+        # LANG=C.UTF-8 as on many Linux systems: WebKitGTK then reports "C",
+        # which no Intl function accepts.
+        env = {k: v for k, v in os.environ.items() if k not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES")}
+        env["LANG"] = "C.UTF-8"
+        self.service = WebKitService("/usr/bin/WebKitWebDriver", env=env)
+        self.service.start()
+        options = webdriver.WebKitGTKOptions()
+        options.binary_location = self.MINI_BROWSER
+        for flag in ("--automation", "--javascript-can-open-windows-automatically=true",
+                     "--javascript-can-access-clipboard=true"):
+            options.add_argument(flag)
+        self.d = webdriver.Remote(self.service.service_url, options=options)
+        self.d.set_script_timeout(20)
+        self.frame = None
+        self.d.set_window_rect(width=WIDE[0], height=WIDE[1])
+        inner = self.d.execute_script("return [outerWidth - innerWidth, outerHeight - innerHeight]")
+        self.chrome = inner
+
+    def viewport(self, width, height):
+        # MiniBrowser's toolbar keeps its window wider than a phone: a narrow
+        # page is shown in a frame of that size instead.
+        self.d.switch_to.default_content()
+        self.d.set_window_rect(width=max(width, WIDE[0]) + self.chrome[0], height=height + self.chrome[1])
+        self.frame = (width, height) if width < WIDE[0] else None
+
+    def get(self, url):
+        if not self.frame:
+            return self.d.get(url)
+        origin = url[:url.index("/", len("http://"))]
+        query = urllib.parse.urlencode({"src": url, "width": self.frame[0], "height": self.frame[1]})
+        self.d.get(f"{origin}/frame?{query}")
+        self.d.switch_to.frame(self.d.find_element(By.TAG_NAME, "iframe"))
+
+    def refresh(self):
+        if self.frame:
+            self.d.execute_script("location.reload()")
+        else:
+            self.d.refresh()
+
+    def screenshot(self, path):
+        if not self.frame:
+            return self.d.save_screenshot(path)
+        self.d.switch_to.default_content()
+        # A frame's picture can lag its page by many frames; one of the whole
+        # window first brings it up to date.
+        self.d.get_screenshot_as_png()
+        self.d.find_element(By.TAG_NAME, "iframe").screenshot(path)
+        self.d.switch_to.frame(self.d.find_element(By.TAG_NAME, "iframe"))
+
+    def allow_clipboard(self, origin):
+        pass  # --javascript-can-access-clipboard
+
+    def quit(self):
+        try:
+            self.d.quit()
+        finally:
+            self.service.stop()
+
+
+class Firefox(Browser):
+    engine = "firefox"
+    cannot = {
+        "colour scheme": "WebDriver BiDi has no command to emulate prefers-color-scheme",
+        "installability": "Firefox installs no web apps",
+    }
+
+    def __init__(self):
+        self.process = subprocess.Popen(["node", os.path.join(HERE, "firefox.mjs")], cwd=HERE, text=True,
+                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        self.lock = threading.Lock()
+
+    def call(self, op, **args):
+        with self.lock:
+            self.process.stdin.write(json.dumps({"op": op, **args}) + "\n")
+            self.process.stdin.flush()
+            line = self.process.stdout.readline()
+        if not line:
+            raise RuntimeError("firefox.mjs ended")
+        reply = json.loads(line)
+        if "error" in reply:
+            raise RuntimeError(reply["error"])
+        return reply["value"]
+
+    def js(self, script, *args):
+        return self.call("js", script=script, args=list(args))
+
+    def js_async(self, script, *args):
+        return self.call("jsAsync", script=script, args=list(args))
+
+    def get(self, url):
+        self.call("get", url=url)
+
+    def refresh(self):
+        self.call("refresh")
+
+    def click(self, selector, frame=None):
+        self.call("click", selector=selector, frame=frame)
+
+    def type(self, selector, text):
+        self.call("type", selector=selector, text=text)
+
+    def keys(self, *names):
+        self.call("keys", keys=list(names))
+
+    def viewport(self, width, height):
+        self.call("viewport", width=width, height=height)
+
+    def screenshot(self, path):
+        self.call("screenshot", path=os.path.abspath(path))
+
+    def windows(self):
+        return self.call("windows")
+
+    def switch_to(self, index):
+        self.call("switchTo", index=index)
+
+    def allow_clipboard(self, origin):
+        pass  # a preference, set at launch
+
+    def quit(self):
+        self.process.stdin.close()
+        self.process.wait(30)
+
+
+LAUNCH = {"chromium": Chromium, "webkitgtk": WebKitGTK, "firefox": Firefox}
+
+
+def wait(what, condition, timeout=10):
+    """Polls until condition() is truthy; returns its value."""
+    end = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise AssertionError(f"waited {timeout} s for {what}")
+        time.sleep(0.05)
 
 
 class Page:
     # The tests of the pages read the Russian texts: they ask for Russian in the
     # address, which is not remembered; lang=None leaves the choice to the page.
-    def __init__(self, driver, url, lang="ru"):
-        self.d = driver
-        self.url = url + (f"?lang={lang}" if lang else "")
+    def __init__(self, browser, url, lang="ru", reported=None):
+        self.b = browser
+        query = {}
+        if lang:
+            query["lang"] = lang
+        if reported is not None:
+            query["navigator-language"] = reported
+        self.url = url + ("?" + urllib.parse.urlencode(query) if query else "")
 
     def open(self):
-        self.d.get(self.url)
-        WebDriverWait(self.d, 20).until(lambda d: d.execute_script("return document.documentElement.dataset.ready"))
+        self.b.get(self.url)
+        state = wait("the page to start", lambda: self.js(
+            "const d = document.documentElement.dataset; return d.ready ? 'ready' : d.failed ? 'failed' : ''"), 20)
+        assert state == "ready", "the page says it could not start"
         return self
 
     def js(self, script, *args):
-        return self.d.execute_script(script, *args)
-
-    def control(self, name, root="#client"):
-        return self.d.find_element(By.CSS_SELECTOR, f'{root} [data-control="{name}"]')
+        return self.b.js(script, *args)
 
     def tab(self, page):
-        self.d.find_element(By.CSS_SELECTOR, f'.tab[data-page="{page}"]').click()
+        self.b.click(f'.tab[data-page="{page}"]')
 
     def type(self, name, text):
-        self.control(name).send_keys(text)
+        self.b.type(f'#client [data-control="{name}"]', text)
 
     def click(self, name):
-        self.control(name).click()
+        self.b.click(f'#client [data-control="{name}"]')
 
-    def run_course(self, page, fields, button):
+    def run_course(self, course=INDUCTANCE):
         # On its page: type each field, then press the button.
+        page, fields, button, _ = course
         self.tab(page)
         for name, text in fields:
             self.type(name, text)
@@ -151,47 +449,97 @@ class Page:
                     ok: b.querySelector('.ok').textContent};""")
 
     def wait_box(self, open_=True):
-        WebDriverWait(self.d, 5).until(lambda d: self.box()["open"] == open_)
+        wait("the box", lambda: self.box()["open"] == open_, 5)
         return self.box()
 
     def keys(self, *keys):
-        webdriver.ActionChains(self.d).send_keys(*keys).perform()
+        self.b.keys(*keys)
 
     def core_design(self):
         # The rows straight from the core, in a module instance of the test's own.
-        return self.d.execute_async_script("""
+        return self.b.js_async("""
             const done = arguments[arguments.length - 1];
             import('./core.js').then((m) => m.default()).then((c) =>
               done(JSON.parse(c.ccall('sb_controls', 'string', [], []))));""")
 
+    def help(self):
+        return self.js("""
+            const h = document.getElementById('help'), f = h.querySelector('iframe');
+            const w = f.contentWindow;
+            return {open: h.open, page: w ? w.location.pathname.split('/').pop() : '', hash: w ? w.location.hash : '',
+                    path: w ? w.location.pathname : '', caption: h.querySelector('.helpcaption').textContent,
+                    title: f.contentDocument ? f.contentDocument.title : ''};""")
 
-def expect(actual, wanted, what):
-    if actual != wanted:
-        raise AssertionError(f"{what}: {actual!r} != {wanted!r}")
+    def wait_help(self, page):
+        wait(page, lambda: self.help()["page"] == page and self.help()["caption"], 5)
+        return self.help()
+
+    def wait_help_closed(self):
+        wait("help to close", lambda: not self.help()["open"], 5)
+
+    def shot(self, name):
+        if SHOTS:
+            # What the last steps changed, painted.
+            self.b.js_async("requestAnimationFrame(() => requestAnimationFrame(arguments[0]))")
+            self.b.screenshot(os.path.join(SHOTS, f"{self.b.engine}-{name}.png"))
 
 
-# ---- the tests; each gets a fresh page
+# ---- fixtures: one browser per engine, the tests of an engine together
+
+
+@pytest.fixture(scope="session")
+def server():
+    s = Server()
+    yield s
+    s.stop()
+
+
+@pytest.fixture(scope="session")
+def language_server():
+    # Its own origin: what the language tests remember stays there.
+    s = Server(inject=REPORTED_LANGUAGE)
+    yield s
+    s.stop()
+
+
+@pytest.fixture(scope="session", params=ENGINES)
+def browser(request):
+    b = LAUNCH[request.param]()
+    yield b
+    b.quit()
+
+
+@pytest.fixture
+def p(browser, server):
+    browser.viewport(*WIDE)
+    return Page(browser, server.url)
+
+
+def narrow(p):
+    p.b.viewport(*NARROW)
+    return p
+
+
+# ---- the tests
 
 
 def test_courses(p):
-    for page, fields, button, texts in COURSES:
+    for course in COURSES:
         p.open()
-        p.run_course(page, fields, button)
-        for name, text in texts.items():
-            expect(p.text(name), text, f"page {page} {name}")
-        expect(p.box()["open"], False, f"page {page} no box")
+        p.run_course(course)
+        page, _, _, texts = course
+        assert {name: p.text(name) for name in texts} == texts, f"page {page}"
+        assert not p.box()["open"], f"page {page} shows a box"
 
 
 def test_inductance_yes_and_capacitance(p):
     p.open()
-    p.type("Edit1", "7")
-    p.type("Edit2", "100")
-    for button in ("Button1", "Button3", "Button13", "Button12"):
+    p.run_course()
+    for button in ("Button3", "Button13", "Button12"):
         p.click(button)
-    for name, text in {"Label8": "Расчет выполнен", "Edit3": "5.15938758850098", "Edit6": "5.15938758850098",
-                       "Edit10": "5.15938758850098", "Edit25": "5.15938758850098",
-                       "Label6": " Величина емкости = 100 пФ"}.items():
-        expect(p.text(name), text, name)
+    texts = {"Label8": "Расчет выполнен", "Edit3": "5.15938758850098", "Edit6": "5.15938758850098",
+             "Edit10": "5.15938758850098", "Edit25": "5.15938758850098", "Label6": " Величина емкости = 100 пФ"}
+    assert {name: p.text(name) for name in texts} == texts
 
 
 def test_error_box_after_partial_writes(p):
@@ -201,11 +549,11 @@ def test_error_box_after_partial_writes(p):
     p.click("Button1")
     box = p.wait_box()
     # The write before the error is on screen while the box is open.
-    expect(p.text("Label50"), "Индуктивность катушки, мкГн", "Label50 under the box")
-    expect(p.js("return document.querySelector('[data-control=Label50]').checkVisibility()"), True, "Label50 shown")
-    expect((box["kind"], box["text"], box["caption"], box["icon"], box["ok"]),
-           ("error", "'x' is not a valid floating point value.", "sorbalem", True, "OK"), "error box")
-    p.keys(Keys.ENTER)
+    assert p.text("Label50") == "Индуктивность катушки, мкГн"
+    assert p.js("return document.querySelector('[data-control=Label50]').checkVisibility()")
+    assert (box["kind"], box["text"], box["caption"], box["icon"], box["ok"]) == \
+        ("error", "'x' is not a valid floating point value.", "sorbalem", True, "OK")
+    p.keys("Enter")
     p.wait_box(False)
 
 
@@ -213,105 +561,134 @@ def test_missing_input_box(p):
     p.open()
     p.click("Button1")
     box = p.wait_box()
-    expect((box["kind"], box["text"], box["caption"], box["icon"]),
-           ("message", "Введите недостающую величину - частоту", "sorbalem", False), "message box")
-    p.keys(Keys.ESCAPE)
+    assert (box["kind"], box["text"], box["caption"], box["icon"]) == \
+        ("message", "Введите недостающую величину - частоту", "sorbalem", False)
+    p.keys("Escape")
     p.wait_box(False)
 
 
 def test_math_box_before_its_write(p):
     p.open()
-    p.tab(1)
-    for name, text in (("Edit3", "-10"), ("Edit4", "20"), ("Edit5", "30")):
-        p.type(name, text)
-    p.click("Button6")
+    p.run_course((1, [("Edit3", "-10"), ("Edit4", "20"), ("Edit5", "30")], "Button6", {}))
     box = p.wait_box()
-    expect((box["kind"], box["text"], box["icon"]), ("math", "sqrt: DOMAIN error", True), "math box")
-    expect(p.text("Label16"), "", "Label16 waits for the box")
-    p.d.find_element(By.CSS_SELECTOR, "#box .ok").click()
+    assert (box["kind"], box["text"], box["icon"]) == ("math", "sqrt: DOMAIN error", True)
+    assert p.text("Label16") == "", "Label16 waits for the box"
+    p.b.click("#box .ok")
     p.wait_box(False)
-    expect(p.text("Label16"), "Число витков катушки = NAN витков", "Label16 after the box")
+    assert p.text("Label16") == "Число витков катушки = NAN витков"
 
 
 def test_box_copies_its_text(p):
-    p.d.execute_cdp_cmd("Browser.grantPermissions", {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"],
-                                                     "origin": p.url.rstrip("/")})
+    p.b.allow_clipboard(p.url)
     p.open()
     p.click("Button1")
     p.wait_box()
-    webdriver.ActionChains(p.d).key_down(Keys.CONTROL).send_keys("c").key_up(Keys.CONTROL).perform()
+    p.keys("Control+c")
     time.sleep(0.2)
-    expect(p.box()["open"], True, "Ctrl+C leaves the box open")
-    copied = p.d.execute_async_script("navigator.clipboard.readText().then(arguments[0], (e) => arguments[0]('' + e))")
-    expect(copied, "Введите недостающую величину - частоту", "clipboard")
+    assert p.box()["open"], "Ctrl+C leaves the box open"
+    copied = p.b.js_async("navigator.clipboard.readText().then(arguments[0], (e) => arguments[0]('' + e))")
+    assert copied == "Введите недостающую величину - частоту"
 
 
-def help_state(p):
-    return p.js("""
-        const h = document.getElementById('help'), f = h.querySelector('iframe');
-        return {open: h.open, page: f.contentWindow ? f.contentWindow.location.pathname.split('/').pop() : '',
-                hash: f.contentWindow ? f.contentWindow.location.hash : '',
-                caption: h.querySelector('.helpcaption').textContent,
-                title: f.contentDocument ? f.contentDocument.title : ''};""")
-
-
-def wait_help(p, page):
-    WebDriverWait(p.d, 5).until(lambda d: help_state(p)["page"] == page and help_state(p)["caption"])
-    return help_state(p)
-
-
-def test_help_f1_button_links_esc(p):
+def test_long_field_text(p):
+    # As on the desktop: a field keeps 32,767 characters of a paste, and the
+    # error box wraps a long text instead of scrolling sideways.
     p.open()
+    p.js("""const e = document.querySelector('[data-control="Edit1"]');
+            e.focus();
+            document.execCommand('insertText', false, 'x'.repeat(200000));""")
+    assert len(p.text("Edit1")) == 32767
+    p.type("Edit2", "1")
+    p.click("Button1")
+    box = p.wait_box()
+    assert box["text"] == f"'{'x' * 32767}' is not a valid floating point value."
+    wide = p.js("""const t = document.querySelector('#box .boxtext'), b = document.getElementById('box');
+                   return [t.scrollWidth > t.clientWidth, b.getBoundingClientRect().right > innerWidth];""")
+    assert wide == [False, False], "the box's text runs off sideways"
+    p.keys("Enter")
+    p.wait_box(False)
+
+
+def test_help_history_links_close(p):
+    p.open()
+    length = p.js("return history.length")
     p.tab(2)
-    p.control("Edit6").click()
-    p.keys(Keys.F1)
-    state = wait_help(p, "context-3.html")
-    expect(state["caption"], state["title"], "help caption is the topic's title")
-    # A link between topics.
-    frame = p.d.find_element(By.CSS_SELECTOR, "#help iframe")
-    p.d.switch_to.frame(frame)
-    p.d.find_element(By.CSS_SELECTOR, 'a[href="context-1.html#pages"]').click()
-    p.d.switch_to.default_content()
-    state = wait_help(p, "context-1.html")
-    expect(state["hash"], "#pages", "link target")
-    p.d.switch_to.frame(frame)
-    p.d.find_element(By.TAG_NAME, "body").send_keys(Keys.ESCAPE)
-    p.d.switch_to.default_content()
-    WebDriverWait(p.d, 5).until(lambda d: not help_state(p)["open"])
-    # The visible help control opens the current page's topic.
+    p.b.click('#client [data-control="Edit6"]')
+    p.keys("F1")
+    state = p.wait_help("context-3.html")
+    assert state["caption"] == state["title"], "help caption is the topic's title"
+    buttons = "return ['.back', '.forward'].map((b) => document.querySelector('#help ' + b).disabled)"
+    assert p.js(buttons) == [True, True]
+    # A link between topics, then back and forward through them.
+    p.b.click('a[href="context-1.html#pages"]', frame="#help iframe")
+    assert p.wait_help("context-1.html")["hash"] == "#pages"
+    assert p.js(buttons) == [False, True]
+    p.b.click("#help .back")
+    p.wait_help("context-3.html")
+    assert p.js(buttons) == [True, False]
+    p.b.click("#help .forward")
+    assert p.wait_help("context-1.html")["hash"] == "#pages"
+    assert p.js("return history.length") == length, "the topics stay out of the browser's history"
+    # Esc typed in the topic closes the window.
+    p.b.click("h1", frame="#help iframe")
+    p.keys("Escape")
+    p.wait_help_closed()
+    # The title bar's help button opens the current page's topic; the close button closes.
     p.tab(5)
-    p.d.find_element(By.ID, "help-button").click()
-    wait_help(p, "context-6.html")
-    p.keys(Keys.ESCAPE)
-    WebDriverWait(p.d, 5).until(lambda d: not help_state(p)["open"])
+    p.b.click("#help-button")
+    p.wait_help("context-6.html")
+    p.b.click("#help .close")
+    p.wait_help_closed()
+
+
+def test_f1_follows_the_focus(p):
+    # As on the desktop: a page's control gives its page's topic; the tabs
+    # and the window's own buttons the window's, whatever page is shown.
+    for page, focus, topic in [
+        (3, '.tab[data-page="3"]', "context-1.html"),
+        (3, '#client [data-control="Edit10"]', "context-4.html"),
+        (4, '#client [data-control="Button9"]', "context-5.html"),
+        (2, '.windowbuttons [data-control="Button11"]', "context-1.html"),
+    ]:
+        p.open()
+        p.tab(page)
+        p.js("document.querySelector(arguments[0]).focus()", focus)
+        p.keys("F1")
+        p.wait_help(topic)
+    # Nothing from the About box.
+    p.open()
+    p.click("Button11")
+    p.keys("F1")
+    time.sleep(0.3)
+    assert not p.help()["open"]
 
 
 def test_about_box(p):
     p.open()
     design = p.core_design()
     p.click("Button11")
-    WebDriverWait(p.d, 5).until(lambda d: p.js("return document.getElementById('about').open"))
+    wait("the About box", lambda: p.js("return document.getElementById('about').open"), 5)
     for row in design["about"]["rows"]:
         if row["kind"] in ("label", "button"):
             shown = p.js("return document.querySelector(arguments[0]).textContent", f'#about [data-control="{row["id"]}"]')
-            expect(shown, row["text"], f"About {row['id']}")
-    p.d.find_element(By.CSS_SELECTOR, '#about [data-control="Button1"]').click()
-    WebDriverWait(p.d, 5).until(lambda d: not p.js("return document.getElementById('about').open"))
+            assert shown == row["text"], f"About {row['id']}"
+    p.b.click('#about [data-control="Button1"]')
+    wait("the About box to close", lambda: not p.js("return document.getElementById('about').open"), 5)
 
 
 def test_exit_closes_a_window_a_script_opened(p):
+    p.b.require("closing a script's window")
     p.open()
-    main = p.d.current_window_handle
     p.js("window.open(location.href, 'exit-test')")
-    WebDriverWait(p.d, 5).until(lambda d: len(d.window_handles) == 2)
-    p.d.switch_to.window(next(h for h in p.d.window_handles if h != main))
+    wait("the second window", lambda: p.b.windows() == 2, 5)
+    p.b.switch_to(1)
     try:
-        WebDriverWait(p.d, 20).until(lambda d: d.execute_script("return document.documentElement.dataset.ready"))
+        wait("the second window's page", lambda: p.js("return document.documentElement.dataset.ready"), 20)
         p.tab(3)
         p.click("Button5")
-        WebDriverWait(p.d, 5).until(lambda d: len(d.window_handles) == 1)
+        wait("the window to close", lambda: p.b.windows() == 1, 5)
     finally:
-        p.d.switch_to.window(main)
+        p.b.switch_to(0)
 
 
 def test_tab_order(p):
@@ -324,17 +701,17 @@ def test_tab_order(p):
         p.js("document.querySelector('.tab.current').focus()")
         seen = []
         for _ in order:
-            p.keys(Keys.TAB)
+            p.keys("Tab")
             seen.append(p.js("return document.activeElement.dataset.control"))
-        expect(seen, order, f"tab order of page {index}")
+        assert seen == order, f"tab order of page {index}"
 
 
 def test_title_and_tabs_from_core(p):
     p.open()
     design = p.core_design()
-    expect(p.d.title, design["window"]["caption"], "title")
-    tabs = [t.text for t in p.d.find_elements(By.CSS_SELECTOR, ".tab")]
-    expect(tabs, [page["caption"] for page in design["pages"]], "tabs")
+    assert p.js("return document.title") == design["window"]["caption"]
+    tabs = p.js("return [...document.querySelectorAll('.tab')].map((t) => t.textContent)")
+    assert tabs == [page["caption"] for page in design["pages"]]
 
 
 def test_wide_rectangles(p):
@@ -365,116 +742,150 @@ def test_wide_rectangles(p):
     check(design["windowButtons"], "#client", ".windowbuttons")
     p.click("Button11")
     check(design["about"]["rows"], "#about .aboutclient", "#about")
-    if wrong:
-        raise AssertionError("; ".join(wrong))
+    assert not wrong
+
+
+NARROW_PROBLEMS = """
+const out = [];
+if (document.documentElement.scrollWidth > innerWidth) out.push('scrolls sideways: ' + document.documentElement.scrollWidth);
+for (const e of document.querySelectorAll('#window *')) {
+  if (!e.checkVisibility()) continue;
+  const r = e.getBoundingClientRect(), name = e.dataset.control || e.className || e.tagName;
+  if (r.right > innerWidth + 0.5) out.push(name + ' ends at ' + r.right);
+  if (e.matches('button, input') && (r.height < 40 || r.width < 40)) out.push(name + ' is ' + r.width + 'x' + r.height);
+  const own = [...e.childNodes].some((n) => n.nodeType === 3 && n.textContent.trim());
+  if ((own || e.matches('input')) && parseFloat(getComputedStyle(e).fontSize) < 12) out.push(name + ' font ' + getComputedStyle(e).fontSize);
+}
+// Each field right after the label beside it, as a form reads.
+for (const e of document.querySelectorAll('.page:not([hidden]) input'))
+  if (!e.previousElementSibling || !e.previousElementSibling.matches('.label'))
+    out.push(e.dataset.control + ' follows ' + (e.previousElementSibling?.dataset.control || 'nothing'));
+// Every control with something to show is there.
+for (const e of document.querySelectorAll('.page:not([hidden]) .control'))
+  if (!e.checkVisibility() && !(e.matches('.label') && !e.textContent) && !e.matches('.bevel'))
+    out.push(e.dataset.control + ' hidden');
+return out;"""
+
+# Grouping on a phone: controls of different lines of the design never share
+# a row on screen, nothing shares one with a drawing, and a drawing comes
+# right after the fields beside it in the design.
+GROUPING_PROBLEMS = """
+const rows = arguments[0], out = [];
+const middle = (e) => rows[e.dataset.control].top + rows[e.dataset.control].height / 2;
+const shown = [...document.querySelectorAll('.page:not([hidden]) .control')].filter((e) => e.checkVisibility());
+shown.forEach((a, i) => shown.slice(i + 1).forEach((b) => {
+  const ra = a.getBoundingClientRect(), rb = b.getBoundingClientRect();
+  const sameRow = ra.top < rb.bottom - 1 && rb.top < ra.bottom - 1;
+  if (sameRow && (a.matches('.picture') || b.matches('.picture') || Math.abs(middle(a) - middle(b)) >= 12))
+    out.push(a.dataset.control + ' shares a row with ' + b.dataset.control);
+}));
+for (const picture of shown.filter((e) => e.matches('.picture'))) {
+  const r = rows[picture.dataset.control];
+  const beside = shown.filter((e) => e.matches('input') && rows[e.dataset.control].top < r.top + r.height);
+  const before = shown[shown.indexOf(picture) - 1];
+  if (beside.some((e) => shown.indexOf(e) > shown.indexOf(picture)))
+    out.push(picture.dataset.control + ' before a field beside it');
+  else if (beside.length && Math.abs(middle(before) - middle(beside.at(-1))) >= 12)
+    out.push(picture.dataset.control + ' after ' + before.dataset.control + ', not right after its fields');
+}
+return out;"""
+
+# Every box, button and field of an open dialog inside the window and inside
+# the dialog.
+DIALOG_PROBLEMS = """
+const out = [];
+for (const e of document.querySelectorAll('dialog[open], dialog[open] *')) {
+  if (!e.checkVisibility()) continue;
+  const r = e.getBoundingClientRect(), name = e.dataset.control || e.className || e.tagName;
+  const d = e.closest('dialog').getBoundingClientRect();
+  if (r.left < -0.5 || r.right > innerWidth + 0.5 || r.top < -0.5 || r.bottom > innerHeight + 0.5)
+    out.push(name + ' outside the window: ' + [r.left, r.top, r.right, r.bottom]);
+  else if (r.left < d.left - 0.5 || r.right > d.right + 0.5 || r.top < d.top - 0.5 || r.bottom > d.bottom + 0.5)
+    out.push(name + ' outside its dialog: ' + [r.left, r.top, r.right, r.bottom]);
+  // A finger's size on a phone.
+  if (innerWidth < 620 && e.matches('button') && (r.height < 40 || r.width < 40)) out.push(name + ' is ' + r.width + 'x' + r.height);
+}
+return out;"""
 
 
 def test_narrow_layout(p):
-    p.d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                        {"width": 360, "height": 740, "deviceScaleFactor": 1, "mobile": True})
-    try:
+    narrow(p).open()
+    rows = {r["id"]: r for page in p.core_design()["pages"] for r in page["rows"]}
+    problems = []
+    # Before and after each page's course: empty results take no room, and
+    # nothing moves beside anything when they fill.
+    for course in COURSES:
+        p.tab(course[0])
+        problems += [f"page {course[0]}: {x}" for x in p.js(NARROW_PROBLEMS) + p.js(GROUPING_PROBLEMS, rows)]
+        p.run_course(course)
+        problems += [f"page {course[0]} after: {x}" for x in p.js(NARROW_PROBLEMS) + p.js(GROUPING_PROBLEMS, rows)]
+    # The About box reflows too.
+    p.click("Button11")
+    problems += [f"About: {x}" for x in p.js(DIALOG_PROBLEMS)]
+    p.keys("Escape")
+    assert not problems
+    assert {name: p.text(name) for name in COURSES[-1][3]} == COURSES[-1][3]
+
+
+def test_nothing_clipped_at_any_width(p):
+    # No sideways scrolling on any page, and the boxes and help whole, from
+    # the narrowest phone up.
+    wrong = []
+    for width in (320, 360, 414, 600, 619, 620, 1280):
+        p.b.viewport(width, 640)
         p.open()
-        problems = []
         for index in range(6):
             p.tab(index)
-            found = p.js("""
-                const out = [];
-                if (document.documentElement.scrollWidth > innerWidth) out.push('scrolls sideways: ' + document.documentElement.scrollWidth);
-                for (const e of document.querySelectorAll('#window *')) {
-                  if (!e.checkVisibility()) continue;
-                  const r = e.getBoundingClientRect(), name = e.dataset.control || e.className || e.tagName;
-                  if (r.right > innerWidth + 0.5) out.push(name + ' ends at ' + r.right);
-                  if (e.matches('button, input') && (r.height < 40 || r.width < 40)) out.push(name + ' is ' + r.width + 'x' + r.height);
-                  const own = [...e.childNodes].some((n) => n.nodeType === 3 && n.textContent.trim());
-                  if ((own || e.matches('input')) && parseFloat(getComputedStyle(e).fontSize) < 12) out.push(name + ' font ' + getComputedStyle(e).fontSize);
-                }
-                // Each field right after the label beside it, as a form reads.
-                for (const e of document.querySelectorAll('.page:not([hidden]) input'))
-                  if (!e.previousElementSibling || !e.previousElementSibling.matches('.label'))
-                    out.push(e.dataset.control + ' follows ' + (e.previousElementSibling?.dataset.control || 'nothing'));
-                // Every control with something to show is there.
-                for (const e of document.querySelectorAll('.page:not([hidden]) .control'))
-                  if (!e.checkVisibility() && !(e.matches('.label') && !e.textContent) && !e.matches('.bevel'))
-                    out.push(e.dataset.control + ' hidden');
-                return out;""")
-            problems += [f"page {index}: {x}" for x in found]
-        # The About box reflows too.
-        p.click("Button11")
-        problems += p.js("""
-            const out = [];
-            for (const e of document.querySelectorAll('#about .aboutclient > *')) {
-              const r = e.getBoundingClientRect();
-              if (r.left < 0 || r.right > innerWidth) out.push('About ' + e.dataset.control + ' outside: ' + r.left + '..' + r.right);
-              if (e.matches('button') && (r.height < 40 || r.width < 40)) out.push('About OK is ' + r.width + 'x' + r.height);
-            }
-            return out;""")
-        p.keys(Keys.ESCAPE)
-        # A course works there too.
-        page, fields, button, texts = COURSES[1]
-        p.run_course(page, fields, button)
-        for name, text in texts.items():
-            expect(p.text(name), text, f"narrow {name}")
-        if problems:
-            raise AssertionError("; ".join(problems))
-    finally:
-        p.d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                            {"width": 800, "height": 600, "deviceScaleFactor": 1, "mobile": False})
-
-
-def test_no_sideways_scroll_at_any_width(p):
-    wide = []
-    try:
-        for width in (320, 412, 600, 619, 620, 1280):
-            p.d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                                {"width": width, "height": 700, "deviceScaleFactor": 1, "mobile": width < 620})
-            p.open()
-            for index in range(6):
-                p.tab(index)
-                if p.js("return document.documentElement.scrollWidth > innerWidth"):
-                    wide.append(f"{width} px, page {index}")
-    finally:
-        p.d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                            {"width": 800, "height": 600, "deviceScaleFactor": 1, "mobile": False})
-    if wide:
-        raise AssertionError("scrolls sideways at " + ", ".join(wide))
-
-
-SHOT_SIZES = ((800, 600, "wide"), (360, 740, "narrow"))
-
-
-def shoot_pages(p, width, height, prefix):
-    # Each page after its course, on a fresh page at the given size.
-    p.d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                        {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": width < 600})
-    p.open()
-    for page, fields, button, _ in COURSES:
-        p.run_course(page, fields, button)
-        p.js("window.scrollTo(0, 0)")
-        p.d.save_screenshot(os.path.join(SHOTS, f"{prefix}-page{page + 1}.png"))
+            if p.js("return document.documentElement.scrollWidth > innerWidth"):
+                wrong.append(f"{width} px, page {index}: scrolls sideways")
+        p.click("Button10")
+        p.wait_box()
+        wrong += [f"{width} px, box: {x}" for x in p.js(DIALOG_PROBLEMS)]
+        p.keys("Enter")
+        p.wait_box(False)
+        p.b.click("#help-button")
+        p.wait_help("context-6.html")
+        wrong += [f"{width} px, help: {x}" for x in p.js(DIALOG_PROBLEMS)]
+        p.keys("Escape")
+        p.wait_help_closed()
+    assert not wrong
 
 
 def test_screenshots(p):
-    if not SHOTS:
-        return
-    os.makedirs(SHOTS, exist_ok=True)
-    for width, height, name in SHOT_SIZES:
-        shoot_pages(p, width, height, name)
+    # Every page after its course, the boxes and help, wide and narrow: the
+    # pictures are for the eye; what is asserted is that each was taken of a
+    # page that shows what it should.
+    if SHOTS:
+        os.makedirs(SHOTS, exist_ok=True)
+    for width, height in (WIDE, NARROW):
+        name = "wide" if width == WIDE[0] else "narrow"
+        p.b.viewport(width, height)
+        p.open()
+        for course in COURSES:
+            p.run_course(course)
+            page, _, _, texts = course
+            p.js("window.scrollTo(0, 0)")
+            assert p.js("return document.querySelector('.page:not([hidden])').dataset.page") == str(page)
+            assert {n: p.text(n) for n in texts} == texts
+            p.shot(f"{name}-page{page + 1}")
         p.open()
         p.type("Edit1", "x")
         p.type("Edit24", "1")
         p.click("Button1")
         p.wait_box()
-        p.d.save_screenshot(os.path.join(SHOTS, f"{name}-error-box.png"))
-        p.keys(Keys.ENTER)
+        assert p.js(DIALOG_PROBLEMS) == []
+        p.shot(f"{name}-error-box")
+        p.keys("Enter")
         p.wait_box(False)
-        p.d.find_element(By.ID, "help-button").click()
-        wait_help(p, "context-1.html")
-        p.d.save_screenshot(os.path.join(SHOTS, f"{name}-help.png"))
-        p.keys(Keys.ESCAPE)
+        p.b.click("#help-button")
+        p.wait_help("context-1.html")
+        assert p.js(DIALOG_PROBLEMS) == []
+        p.shot(f"{name}-help")
+        p.keys("Escape")
+        p.wait_help_closed()
         p.click("Button11")
-        p.d.save_screenshot(os.path.join(SHOTS, f"{name}-about.png"))
-    p.d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                        {"width": 800, "height": 600, "deviceScaleFactor": 1, "mobile": False})
+        assert p.js(DIALOG_PROBLEMS) == []
+        p.shot(f"{name}-about")
 
 
 # Every text's colour against the first opaque background behind it, and
@@ -519,184 +930,218 @@ Promise.all([...document.querySelectorAll('.control.picture')].map(async (img) =
 """
 
 
-def colour_scheme(p, scheme):
-    p.d.execute_cdp_cmd("Emulation.setEmulatedMedia",
-                        {"features": [{"name": "prefers-color-scheme", "value": scheme}]})
-
-
 def test_colour_schemes(p):
+    p.b.require("colour scheme")
     try:
-        colour_scheme(p, "light")
+        p.b.colour_scheme("light")
         p.open()
         design = p.core_design()
         rows = [r for page in design["pages"] for r in page["rows"]] + design["windowButtons"]
         designed = {r["id"]: r["colour"] for r in rows if r["colour"]}
         designed.update({"About " + r["id"]: r["colour"] for r in design["about"]["rows"] if r["colour"]})
         # As designed in the light scheme: every colour exact, black lines.
-        seen = p.d.execute_async_script(COLOURS_JS)
+        seen = p.b.js_async(COLOURS_JS)
         for text in seen["texts"]:
             if text["name"] in designed:
-                hexa = "#" + "".join(f"{c:02X}" for c in text["fore"])
-                expect(hexa, designed[text["name"]], f"light {text['name']}")
+                assert "#" + "".join(f"{c:02X}" for c in text["fore"]) == designed[text["name"]], text["name"]
         for picture in seen["pictures"]:
-            expect(picture["inks"], ["0,0,0"], f"light {picture['name']} lines")
+            assert picture["inks"] == ["0,0,0"], f"light {picture['name']} lines"
 
         # The dark scheme, switched to with the page open as a desktop does.
-        colour_scheme(p, "dark")
-        seen = p.d.execute_async_script(COLOURS_JS)
+        p.b.colour_scheme("dark")
+        seen = p.b.js_async(COLOURS_JS)
         faint = [f"{t['name']} {t['ratio']:.2f}:1" for t in seen["texts"] if t["ratio"] < 4.5]
-        expect(faint, [], "dark texts under 4.5:1")
+        assert faint == [], "dark texts under 4.5:1"
         for picture in seen["pictures"]:
-            expect(picture["inks"], [picture["text"]], f"dark {picture['name']} lines in the text colour")
-            if picture["ratio"] < 3:
-                raise AssertionError(f"dark {picture['name']} lines {picture['ratio']:.2f}:1")
+            assert picture["inks"] == [picture["text"]], f"dark {picture['name']} lines in the text colour"
+            assert picture["ratio"] >= 3, f"dark {picture['name']} lines {picture['ratio']:.2f}:1"
 
-        if SHOTS:
-            os.makedirs(SHOTS, exist_ok=True)
-            for width, height, name in SHOT_SIZES:
-                shoot_pages(p, width, height, f"dark-{name}")
-                p.click("Button11")
-                p.d.save_screenshot(os.path.join(SHOTS, f"dark-{name}-about.png"))
+        for width, height in (WIDE, NARROW):
+            name = "wide" if width == WIDE[0] else "narrow"
+            p.b.viewport(width, height)
+            p.open()
+            for course in COURSES:
+                p.run_course(course)
+                p.js("window.scrollTo(0, 0)")
+                p.shot(f"dark-{name}-page{course[0] + 1}")
+            p.click("Button11")
+            p.shot(f"dark-{name}-about")
     finally:
-        p.d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
-        p.d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                            {"width": 800, "height": 600, "deviceScaleFactor": 1, "mobile": False})
+        p.b.colour_scheme(None)
 
 
-def test_russian_comma(ru):
+# Every text the page holds (all pages, boxes, the failure notice), its
+# fields' texts, the title, and every help topic's.
+SHOWN_TEXT = """
+const done = arguments[arguments.length - 1];
+const texts = [document.title, document.body.textContent,
+               ...[...document.querySelectorAll('input')].map((e) => e.value)];
+const topics = [1, 2, 3, 4, 5, 6].flatMap((n) => [`help/context-${n}.html`, `help/en/context-${n}.html`]);
+Promise.all(topics.map((t) => fetch(t).then((r) => r.text()))).then((pages) => {
+  for (const html of pages) {
+    const doc = new DOMParser().parseFromString(html, 'text/html');
+    texts.push(doc.title, doc.body.textContent);
+  }
+  done(texts.join(''));
+});"""
+
+
+def test_fonts_hold_every_shown_character(p, server):
+    fonts = [os.path.join(SITE, "fonts", f"LiberationSans-{face}.woff2") for face in ("Regular", "Bold")]
+    assert sum(os.path.getsize(f) for f in fonts) <= 40 * 1024
+    held = set.intersection(*({chr(c) for c in TTFont(f).getBestCmap()} for f in fonts))
+    shown = set()
+    for lang in ("ru", "en"):
+        page = Page(p.b, server.url, lang=lang)
+        for course in COURSES:
+            # Each page's missing-input message, then its results.
+            page.open()
+            page.tab(course[0])
+            page.click(course[2])
+            page.wait_box()
+            page.keys("Enter")
+            page.wait_box(False)
+            page.run_course(course)
+            shown |= set(p.b.js_async(SHOWN_TEXT))
+    missing = sorted(c for c in shown if c.isprintable() and c not in held)
+    assert not missing, "not in the fonts: " + " ".join(f"{c!r} U+{ord(c):04X}" for c in missing)
+    # Text never waits for the fonts, and both arrive and are used.
+    faces = p.b.js_async("""
+        const done = arguments[arguments.length - 1];
+        document.fonts.ready.then(() => done([...document.fonts].map((f) => [f.weight, f.display, f.status])));""")
+    assert sorted(faces) == [["bold", "swap", "loaded"], ["normal", "swap", "loaded"]]
+
+
+@pytest.mark.parametrize("reported, lang, separator", [
+    ("ru-RU", "ru", ","),
+    ("de-DE", "en", ","),   # English words, German numbers
+    ("en-US", "en", "."),
+    ("C", "en", "."),       # WebKitGTK's tag under LANG=C.UTF-8
+    ("", "en", "."),
+    ("x-foo", "en", "."),   # well-formed to the eye, not to Intl
+    ("zz", "en", "."),      # well-formed, no such language
+])
+def test_any_reported_language(browser, language_server, reported, lang, separator):
+    browser.viewport(*WIDE)
+    p = Page(browser, language_server.url, lang=None, reported=reported)
+    p.b.get(p.url)
+    p.js("localStorage.clear()")
+    p.open()
+    assert p.js("return document.documentElement.lang") == lang
+    p.run_course()
+    number = "5.15938758850098".replace(".", separator)
+    assert p.text("Edit24") == number
+    p.b.click('#client [data-control="Edit1"]')
+    p.keys("NumpadDecimal")  # the keypad's key types the same separator
+    assert p.text("Edit1") == "7" + separator
+
+
+def test_russian_comma(browser, language_server):
+    browser.viewport(*WIDE)
+    ru = Page(browser, language_server.url, lang=None, reported="ru")
+    browser.get(ru.url)
+    ru.js("localStorage.clear()")
     ru.open()
-    expect(ru.text("Button1"), "Выполнить расчет", "Russian for a Russian browser")
+    assert ru.text("Button1") == "Выполнить расчет", "Russian for a Russian browser"
     ru.type("Edit1", "3,5")
     ru.type("Edit2", "100")
     ru.click("Button1")
-    expect(ru.text("Label6"), "Величина индуктивности = 20,638  мкГн", "Label6")
-    expect(ru.text("Edit24"), "20,6375503540039", "Edit24")
-    # The keypad's decimal key types the comma.
-    ru.open()
-    ru.type("Edit1", "3" + Keys.DECIMAL + "5")
-    expect(ru.text("Edit1"), "3,5", "keypad decimal")
+    assert ru.text("Label6") == "Величина индуктивности = 20,638  мкГн"
+    assert ru.text("Edit24") == "20,6375503540039"
 
 
-def test_english_beside_russian(server):
-    # A fresh browser whose first language is not Russian: English preselected,
+def test_english_beside_russian(browser, language_server):
+    # A browser whose first language is not Russian: English preselected,
     # and German numbers (a decimal comma), which the language does not change.
-    driver = browser("de-DE")
+    browser.viewport(*WIDE)
+    en = Page(browser, language_server.url, lang=None, reported="de-DE")
+    browser.get(en.url)
+    en.js("localStorage.clear()")
+    en.open()
+    assert en.js("return document.title") == "Tank coil calculations"
+    assert en.js("return [...document.querySelectorAll('.tab')].map((t) => t.textContent)") == \
+        ["Inductance", "Coil 1", "Coil 2", "Coil 3", "Coil 4", "Capacitor"]
+    assert en.text("Button1") == "Calculate"
+    en.run_course()
+    assert en.text("Label6") == "Inductance = 5,1594  µH"
+    # The page's own message in English, the number rules' as they are.
+    en.tab(1)
+    en.click("Button6")
+    assert en.wait_box()["text"] == "Enter the missing values"
+    en.keys("Enter")
+    en.wait_box(False)
+    en.run_course((1, [("Edit3", "x"), ("Edit4", "1"), ("Edit5", "1")], "Button6", {}))
+    assert en.wait_box()["text"] == "'x' is not a valid floating point value."
+    en.keys("Enter")
+    en.wait_box(False)
+    en.keys("F1")
+    assert en.wait_help("context-2.html")["path"] == "/help/en/context-2.html"
+    en.keys("Escape")
+    en.wait_help_closed()
+    # The switch shows every text, results included, in Russian at once,
+    # and the choice outlives a reload.
+    assert en.js("return document.querySelector('.languages [data-lang=\"ru\"]').checkVisibility()")
+    en.b.click('.languages [data-lang="ru"]')
+    assert en.js("return document.title") == "Расчеты контурных катушек"
+    assert en.text("Label6") == "Величина индуктивности = 5,1594  мкГн"
+    assert en.text("Label13") == "Нажмите на клавишу <Выполнить расчет>"
+    en.open()
+    assert en.text("Button1") == "Выполнить расчет"
+    assert en.js("return document.querySelector('.languages [data-lang=\"ru\"]').ariaPressed") == "true"
+
+
+@pytest.mark.parametrize("lost", ["core.wasm", "core.js", "app.js"])
+def test_a_page_that_cannot_start_says_so(browser, lost):
+    # A host that lost one of the module's files: no empty window, but a
+    # message in both languages.
+    s = Server(missing=[lost])
     try:
-        en = Page(driver, server.url, lang=None).open()
-        expect(en.d.title, "Tank coil calculations", "title")
-        expect([t.text for t in en.d.find_elements(By.CSS_SELECTOR, ".tab")],
-               ["Inductance", "Coil 1", "Coil 2", "Coil 3", "Coil 4", "Capacitor"], "tabs")
-        expect(en.text("Button1"), "Calculate", "Button1")
-        expect(en.js("return document.documentElement.lang"), "en", "lang")
-        en.type("Edit1", "7")
-        en.type("Edit2", "100")
-        en.click("Button1")
-        expect(en.text("Label6"), "Inductance = 5,1594  µH", "Label6")
-        expect(en.text("Edit24"), "5,15938758850098", "Edit24")
-        # The page's own message in English, the number rules' as they are.
-        en.tab(1)
-        en.click("Button6")
-        expect(en.wait_box()["text"], "Enter the missing values", "missing-input box")
-        en.keys(Keys.ENTER)
-        en.wait_box(False)
-        en.type("Edit3", "x")
-        en.type("Edit4", "1")
-        en.type("Edit5", "1")
-        en.click("Button6")
-        expect(en.wait_box()["text"], "'x' is not a valid floating point value.", "error box")
-        en.keys(Keys.ENTER)
-        en.wait_box(False)
-        en.keys(Keys.F1)
-        wait_help(en, "context-2.html")
-        expect(en.js("return document.querySelector('#help iframe').contentWindow.location.pathname"),
-               "/help/en/context-2.html", "English help")
-        en.keys(Keys.ESCAPE)
-        # The switch shows every text, results included, in Russian at once,
-        # and the choice outlives a reload.
-        switch = en.d.find_element(By.CSS_SELECTOR, '.languages [data-lang="ru"]')
-        expect(switch.is_displayed(), True, "the switch shows")
-        switch.click()
-        expect(en.d.title, "Расчеты контурных катушек", "title after the switch")
-        expect(en.text("Label6"), "Величина индуктивности = 5,1594  мкГн", "Label6 after the switch")
-        expect(en.text("Label13"), "Нажмите на клавишу <Выполнить расчет>", "Label13 after the switch")
-        en.open()
-        expect(en.text("Button1"), "Выполнить расчет", "Button1 after a reload")
-        expect(en.js("return document.querySelector('.languages [data-lang=\"ru\"]').ariaPressed"), "true", "pressed")
+        browser.viewport(*WIDE)
+        browser.get(s.url)
+        wait("the page to give up", lambda: browser.js("return document.documentElement.dataset.failed"), 20)
+        shown = browser.js("return document.getElementById('failed').checkVisibility() && "
+                           "!document.getElementById('window').checkVisibility() && document.body.innerText")
+        assert "Калькулятор не смог запуститься" in shown and "The calculator could not start" in shown
     finally:
-        driver.quit()
+        s.stop()
+
+
+def test_manifest(p):
+    p.open()
+    manifest = p.b.js_async("fetch('manifest.webmanifest').then((r) => r.json()).then(arguments[0])")
+    assert manifest["name"] == p.core_design()["title"]
+    assert (manifest["display"], manifest["start_url"]) == ("standalone", "./")
+    icons = p.b.js_async("Promise.all(arguments[0].map((i) => fetch(i.src).then((r) => r.ok)))"
+                         ".then(arguments[arguments.length - 1])", manifest["icons"])
+    assert icons and all(icons)
 
 
 def test_installable(p):
+    p.b.require("installability")
     p.open()
-    p.d.execute_async_script("navigator.serviceWorker.ready.then(() => arguments[0]())")
-    expect(p.d.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"], [], "installability")
-    manifest = p.d.execute_cdp_cmd("Page.getAppManifest", {})
-    expect(manifest["errors"], [], "manifest errors")
-    expect(json.loads(manifest["data"])["name"], p.core_design()["title"], "app name")
+    p.b.js_async("navigator.serviceWorker.ready.then(() => arguments[0]())")
+    assert p.b.installability_errors() == []
 
 
-def test_offline_reload(p, server):
-    p.open()
-    p.d.execute_async_script("navigator.serviceWorker.ready.then(() => arguments[0]())")
-    WebDriverWait(p.d, 10).until(lambda d: p.js("return !!navigator.serviceWorker.controller") or p.d.refresh())
-    server.stop()
-    # Only the service worker's cache is left to answer.
-    p.d.execute_cdp_cmd("Network.clearBrowserCache", {})
-    p.d.refresh()
-    WebDriverWait(p.d, 20).until(lambda d: p.js("return document.documentElement.dataset.ready"))
-    p.type("Edit1", "7")
-    p.type("Edit2", "100")
-    p.click("Button1")
-    expect(p.text("Label6"), "Величина индуктивности = 5.1594  мкГн", "offline Label6")
-    shown = p.js("return [...document.querySelectorAll('img')].every((i) => i.complete && i.naturalWidth > 0)")
-    expect(shown, True, "drawings from the cache")
-    p.tab(1)
-    p.d.find_element(By.ID, "help-button").click()
-    wait_help(p, "context-2.html")
-
-
-def main():
-    server = Server(SITE)
-    passed = failed = 0
-    drivers = []
-
-    only = os.environ.get("WEB_TESTS")  # a word of the names to run, while working on a test
-
-    def run(name, fn, *args):
-        nonlocal passed, failed
-        if only and only not in name:
-            return
-        start = time.monotonic()
-        try:
-            fn(*args)
-            passed += 1
-            print(f"PASS {name} ({time.monotonic() - start:.1f} s)", flush=True)
-        except Exception as e:  # noqa: BLE001 - every failure is reported and counted
-            failed += 1
-            print(f"FAIL {name}: {e}", flush=True)
-            if not isinstance(e, AssertionError):
-                traceback.print_exc()
-
+def test_offline_reload(browser):
+    # Its own server, taken away once the service worker holds the site.
+    s = Server()
     try:
-        main_driver = browser()
-        drivers.append(main_driver)
-        p = Page(main_driver, server.url)
-        for name, fn in list(globals().items()):
-            if name.startswith("test_") and fn.__code__.co_argcount == 1 and name not in ("test_russian_comma", "test_english_beside_russian"):
-                run(name, fn, p)
-        ru_driver = browser("ru")
-        drivers.append(ru_driver)
-        run("test_russian_comma", test_russian_comma, Page(ru_driver, server.url, lang=None))
-        run("test_english_beside_russian", test_english_beside_russian, server)
-        # Last: it takes the server away.
-        run("test_offline_reload", test_offline_reload, p, server)
+        browser.viewport(*WIDE)
+        p = Page(browser, s.url).open()
+        p.b.js_async("navigator.serviceWorker.ready.then(() => arguments[0]())")
+        if not p.js("return !!navigator.serviceWorker.controller"):
+            p.open()
+        assert p.js("return !!navigator.serviceWorker.controller"), "the service worker controls the page"
+        s.stop()
+        p.b.refresh()
+        wait("the page from the cache", lambda: p.js("return document.documentElement.dataset.ready"), 20)
+        p.run_course()
+        assert p.text("Label6") == INDUCTANCE[3]["Label6"]
+        assert p.js("return [...document.querySelectorAll('img')].every((i) => i.complete && i.naturalWidth > 0)"), \
+            "drawings from the cache"
+        p.tab(1)
+        p.b.click("#help-button")
+        p.wait_help("context-2.html")
     finally:
-        for d in drivers:
-            d.quit()
-        server.stop()
-    print(f"{passed} passed, {failed} failed")
-    return 1 if failed else 0
-
-
-if __name__ == "__main__":
-    sys.exit(main())
+        s.stop()
