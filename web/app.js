@@ -264,12 +264,14 @@ function buildPrecise(p, index) {
   const switchRow = { ...place(row.switchLeft, row.switchTop, row.switchWidth, row.switchHeight), colour: '' };
   const toggle = document.createElement('label');
   toggle.className = 'control preciseswitch';
+  toggle.dataset.control = `PreciseSwitch${p}`;
   toggle.style.zIndex = index + 1;
   px(toggle, switchRow);
   const box = document.createElement('input');
   box.type = 'checkbox';
   box.checked = preciseShown;
-  box.tabIndex = 90;
+  box.tabIndex = 90;  // after the page's own controls, before the window's buttons
+  box.dataset.control = `PreciseSwitch${p}`;  // the desktop's name for it
   box.addEventListener('change', () => setPreciseShown(box.checked));
   const caption = document.createElement('span');
   caption.dataset.ru = design.precise.switchText;
@@ -280,6 +282,7 @@ function buildPrecise(p, index) {
   const lineRow = place(row.lineLeft, row.lineTop, row.lineWidth, row.lineHeight);
   const line = document.createElement('span');
   line.className = 'control precise';
+  line.dataset.control = `PreciseLine${p}`;
   line.style.zIndex = index + 2;
   line.setAttribute('aria-live', 'polite');
   line.hidden = !preciseShown;

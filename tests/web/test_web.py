@@ -532,6 +532,40 @@ def test_courses(p):
         assert not p.box()["open"], f"page {page} shows a box"
 
 
+def test_precise_line_beside_the_coil_results(p):
+    # The help's multi-layer example: the page's 141 turns, physics' 102.2, and
+    # what the page's turns really give. The line belongs to its result,
+    # speaks the interface language and hides at the user's word, remembered.
+    line = "#client .page[data-page='2'] .control.precise"
+    toggle = "#client .page[data-page='2'] .preciseswitch input"
+    shown = lambda: p.js(f"const e = document.querySelector(\"{line}\"); return [e.textContent, e.checkVisibility()];")
+    p.open()
+    p.tab(2)
+    assert shown()[0] == ""
+    p.run_course(COURSES[2])
+    wanted = "Точный расчет: число витков ≈ 102.2. Витки страницы дадут ≈ 191 мкГн — на 91 % больше"
+    assert shown() == [wanted, True]
+    assert p.text("Label23") == "Число витков катушки = 141 витков"
+    p.type("Edit9", "x")
+    p.click("Button7")
+    p.wait_box()
+    p.keys("Enter")
+    p.wait_box(False)
+    assert shown() == [wanted, True]
+    p.b.click(".languages button[data-lang='en']")
+    assert shown()[0] == "Precise figure: number of turns ≈ 102.2. The page's turns give ≈ 191 µH, 91 % more"
+    p.b.click(".languages button[data-lang='ru']")
+    p.b.click(toggle)
+    assert shown() == [wanted, False]
+    p.open()
+    p.tab(3)
+    assert not p.js(f"return document.querySelector(\"#client .page[data-page='3'] .preciseswitch input\").checked")
+    p.b.click("#client .page[data-page='3'] .preciseswitch input")
+    p.run_course(COURSES[3])
+    assert p.js("return document.querySelector(\"#client .page[data-page='3'] .control.precise\").checkVisibility()")
+    p.js("localStorage.clear()")
+
+
 def test_inductance_yes_and_capacitance(p):
     p.open()
     p.run_course()
@@ -697,6 +731,8 @@ def test_tab_order(p):
     for index, page in enumerate(design["pages"]):
         p.tab(index)
         order = [r["id"] for r in sorted((r for r in page["rows"] if r["tabOrder"] >= 0), key=lambda r: r["tabOrder"])]
+        # A coil page's switch of the physics line after its own controls, as on the desktop.
+        order += [f"PreciseSwitch{index}" for r in design["precise"]["rows"] if r["page"] == index]
         order += [r["id"] for r in sorted(design["windowButtons"], key=lambda r: r["tabOrder"])]
         p.js("document.querySelector('.tab.current').focus()")
         seen = []
@@ -756,13 +792,14 @@ for (const e of document.querySelectorAll('#window *')) {
   const own = [...e.childNodes].some((n) => n.nodeType === 3 && n.textContent.trim());
   if ((own || e.matches('input')) && parseFloat(getComputedStyle(e).fontSize) < 12) out.push(name + ' font ' + getComputedStyle(e).fontSize);
 }
-// Each field right after the label beside it, as a form reads.
-for (const e of document.querySelectorAll('.page:not([hidden]) input'))
+// Each field right after the label beside it, as a form reads (a check box
+// sits inside its own).
+for (const e of document.querySelectorAll('.page:not([hidden]) input:not([type=checkbox])'))
   if (!e.previousElementSibling || !e.previousElementSibling.matches('.label'))
     out.push(e.dataset.control + ' follows ' + (e.previousElementSibling?.dataset.control || 'nothing'));
 // Every control with something to show is there.
 for (const e of document.querySelectorAll('.page:not([hidden]) .control'))
-  if (!e.checkVisibility() && !(e.matches('.label') && !e.textContent) && !e.matches('.bevel'))
+  if (!e.checkVisibility() && !(e.matches('.label, .precise') && !e.textContent) && !e.matches('.bevel'))
     out.push(e.dataset.control + ' hidden');
 return out;"""
 
@@ -808,9 +845,18 @@ for (const e of document.querySelectorAll('dialog[open], dialog[open] *')) {
 return out;"""
 
 
+def design_rows(design):
+    # Every control of the pages by name, the physics lines and their switches too.
+    rows = {r["id"]: r for page in design["pages"] for r in page["rows"]}
+    for r in design["precise"]["rows"]:
+        rows[f"PreciseSwitch{r['page']}"] = {"top": r["switchTop"], "height": r["switchHeight"]}
+        rows[f"PreciseLine{r['page']}"] = {"top": r["lineTop"], "height": r["lineHeight"]}
+    return rows
+
+
 def test_narrow_layout(p):
     narrow(p).open()
-    rows = {r["id"]: r for page in p.core_design()["pages"] for r in page["rows"]}
+    rows = design_rows(p.core_design())
     problems = []
     # Before and after each page's course: empty results take no room, and
     # nothing moves beside anything when they fill.
