@@ -17,6 +17,7 @@
 #include <set>
 
 #include "core/control_table.h"
+#include "example_inputs.h"
 #include "ui/about_box.h"
 #include "ui/control_builder.h"
 #include "ui/desktop.h"
@@ -30,19 +31,6 @@ using namespace sorbalem;
 using namespace sorbalem::ui;
 
 namespace {
-
-// Example inputs of every page (those of the help topics), so the result
-// labels carry their longest texts when the layout is checked.
-const std::map<Control, const char*> kInputs = {
-    {Control::Edit1, "7"},    {Control::Edit2, "100"},  {Control::Edit3, "10"},   {Control::Edit4, "20"},
-    {Control::Edit5, "30"},   {Control::Edit6, "100"},  {Control::Edit7, "10"},   {Control::Edit8, "10"},
-    {Control::Edit9, "5"},    {Control::Edit10, "10"},  {Control::Edit11, "20"},  {Control::Edit12, "10"},
-    {Control::Edit13, "5"},   {Control::Edit14, "100"}, {Control::Edit15, "20"},  {Control::Edit16, "20"},
-    {Control::Edit17, "10"},  {Control::Edit18, "5"},   {Control::Edit19, "100"}, {Control::Edit20, "10"},
-    {Control::Edit21, "365"}, {Control::Edit22, "100"}, {Control::Edit23, "200"},
-};
-constexpr Control kCalculateButtons[] = {Control::Button1, Control::Button6, Control::Button7,
-                                         Control::Button8, Control::Button9, Control::Button10};
 
 // The main window and About box in one language.
 struct Windows {
@@ -61,7 +49,7 @@ struct Windows {
     return qobject_cast<QLineEdit*>(widget(control))->text();
   }
   void calculateEveryPage() {
-    for (const auto& [field, text] : kInputs) qobject_cast<QLineEdit*>(widget(field))->setText(text);
+    for (const auto& [field, text] : kExampleInputs) qobject_cast<QLineEdit*>(widget(field))->setText(text);
     for (Control button : kCalculateButtons) qobject_cast<QPushButton*>(widget(button))->click();
   }
 

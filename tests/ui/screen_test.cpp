@@ -64,6 +64,14 @@ int titleNeeds(const QWidget* box) {
   return QFontMetrics(openbox).horizontalAdvance(box->windowTitle()) + 111;
 }
 
+// The error box (a stop box) or the missing-input box, with this title.
+void showBox(const QString& title, bool stopBox) {
+  if (stopBox)
+    showErrorBox(title, QStringLiteral("x"));
+  else
+    showMissingInputBox(title, QStringLiteral("x"));
+}
+
 }  // namespace
 
 class ScreenTest : public QObject, WindowUnderTest {
@@ -195,12 +203,7 @@ class ScreenTest : public QObject, WindowUnderTest {
     QFETCH(QString, title);
     QFETCH(bool, stopBox);
     const QList<SeenBox> seen = answerBoxes(
-        [&] {
-          if (stopBox)
-            showErrorBox(title, QStringLiteral("x"));
-          else
-            showMissingInputBox(title, QStringLiteral("x"));
-        },
+        [&] { showBox(title, stopBox); },
         CloseBy::Enter,
         [&](QWidget* box) {
           QCOMPARE(box->windowTitle(), title);
@@ -239,12 +242,7 @@ class ScreenTest : public QObject, WindowUnderTest {
     QFETCH(QString, title);
     QFETCH(bool, stopBox);
     const QList<SeenBox> seen = answerBoxes(
-        [&] {
-          if (stopBox)
-            showErrorBox(title, QStringLiteral("x"));
-          else
-            showMissingInputBox(title, QStringLiteral("x"));
-        },
+        [&] { showBox(title, stopBox); },
         CloseBy::Enter,
         [&](QWidget* box) {
           const QString shown = box->windowTitle();

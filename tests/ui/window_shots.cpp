@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "core/control_table.h"
+#include "example_inputs.h"
 #include "ui/about_box.h"
 #include "ui/application.h"
 #include "ui/main_window.h"
@@ -32,16 +33,6 @@ using namespace sorbalem::ui;
 
 namespace {
 
-const std::map<Control, const char*> kExamples = {
-    {Control::Edit1, "7"},    {Control::Edit2, "100"},  {Control::Edit3, "10"},   {Control::Edit4, "20"},
-    {Control::Edit5, "30"},   {Control::Edit6, "100"},  {Control::Edit7, "10"},   {Control::Edit8, "10"},
-    {Control::Edit9, "5"},    {Control::Edit10, "10"},  {Control::Edit11, "20"},  {Control::Edit12, "10"},
-    {Control::Edit13, "5"},   {Control::Edit14, "100"}, {Control::Edit15, "20"},  {Control::Edit16, "20"},
-    {Control::Edit17, "10"},  {Control::Edit18, "5"},   {Control::Edit19, "100"}, {Control::Edit20, "10"},
-    {Control::Edit21, "365"}, {Control::Edit22, "100"}, {Control::Edit23, "200"},
-};
-constexpr Control kCalculateButtons[] = {Control::Button1, Control::Button6, Control::Button7,
-                                         Control::Button8, Control::Button9, Control::Button10};
 
 // Adwaita-dark's colours.
 QPalette darkPalette() {
@@ -87,7 +78,7 @@ int main(int argc, char* argv[]) {
     if (window == nullptr) return;
     if (dark) QApplication::setPalette(darkPalette());
     if (calculate) {
-      for (const auto& [field, text] : kExamples)
+      for (const auto& [field, text] : kExampleInputs)
         static_cast<QLineEdit*>(window->widget(field))->setText(text);
       for (Control button : kCalculateButtons) static_cast<QPushButton*>(window->widget(button))->click();
     }

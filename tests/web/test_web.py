@@ -1058,6 +1058,16 @@ def test_fonts_hold_every_shown_character(p, server):
     assert sorted(faces) == [["bold", "swap", "loaded"], ["normal", "swap", "loaded"]]
 
 
+def as_reported(browser, language_server, reported):
+    # The page as a browser reporting this language meets it first: nothing
+    # remembered, the language left to the page.
+    browser.viewport(*WIDE)
+    p = Page(browser, language_server.url, lang=None, reported=reported)
+    browser.get(p.url)
+    p.js("localStorage.clear()")
+    return p.open()
+
+
 @pytest.mark.parametrize("reported, lang, separator", [
     ("ru-RU", "ru", ","),
     ("de-DE", "en", ","),   # English words, German numbers
@@ -1068,11 +1078,7 @@ def test_fonts_hold_every_shown_character(p, server):
     ("zz", "en", "."),      # well-formed, no such language
 ])
 def test_any_reported_language(browser, language_server, reported, lang, separator):
-    browser.viewport(*WIDE)
-    p = Page(browser, language_server.url, lang=None, reported=reported)
-    p.b.get(p.url)
-    p.js("localStorage.clear()")
-    p.open()
+    p = as_reported(browser, language_server, reported)
     assert p.js("return document.documentElement.lang") == lang
     p.run_course()
     number = "5.15938758850098".replace(".", separator)
@@ -1083,11 +1089,7 @@ def test_any_reported_language(browser, language_server, reported, lang, separat
 
 
 def test_russian_comma(browser, language_server):
-    browser.viewport(*WIDE)
-    ru = Page(browser, language_server.url, lang=None, reported="ru")
-    browser.get(ru.url)
-    ru.js("localStorage.clear()")
-    ru.open()
+    ru = as_reported(browser, language_server, "ru")
     assert ru.text("Button1") == "Выполнить расчет", "Russian for a Russian browser"
     ru.type("Edit1", "3,5")
     ru.type("Edit2", "100")
@@ -1099,11 +1101,7 @@ def test_russian_comma(browser, language_server):
 def test_english_beside_russian(browser, language_server):
     # A browser whose first language is not Russian: English preselected,
     # and German numbers (a decimal comma), which the language does not change.
-    browser.viewport(*WIDE)
-    en = Page(browser, language_server.url, lang=None, reported="de-DE")
-    browser.get(en.url)
-    en.js("localStorage.clear()")
-    en.open()
+    en = as_reported(browser, language_server, "de-DE")
     assert en.js("return document.title") == "Tank coil calculations"
     assert en.js("return [...document.querySelectorAll('.tab')].map((t) => t.textContent)") == \
         ["Inductance", "Coil 1", "Coil 2", "Coil 3", "Coil 4", "Capacitor"]
