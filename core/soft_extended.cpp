@@ -300,8 +300,8 @@ Order compare(Extended80 a, Extended80 b, bool signalling, Flags& flags) {
 }
 
 // Runs `operation` on a flag word of its own and ORs what it raised into
-// *flags when the caller gave one: the steps below raise flags without ever
-// testing for a null pointer.
+// *flags when the caller gave one: every public operation reports through
+// here, and the steps inside raise into a Flags& without a null test.
 template <typename Operation>
 SORBALEM_SOFT_INLINE auto reporting(Flags* flags, Operation operation) {
   Flags raised = 0;
