@@ -4,86 +4,11 @@
 #include <cstring>
 #include <utility>
 
-// The rounding and alignment steps are small and sit on every operation's
-// path: inlining them is most of the speed.
-#if defined(__GNUC__)
-#define SORBALEM_SOFT_INLINE [[gnu::always_inline]] inline
-#else
-#define SORBALEM_SOFT_INLINE inline
-#endif
+#include "core/u128.h"
 
 namespace sorbalem::soft {
 inline namespace SORBALEM_SOFT_ABI {
 namespace {
-
-// ---------------------------------------------------------------------------
-// 128-bit pieces. Everything below works on {hi, lo} pairs; only the full
-// product and the long quotient differ between the two builds.
-
-struct U128 {
-  std::uint64_t hi, lo;
-};
-
-#if SORBALEM_SOFT_INT128
-__extension__ typedef unsigned __int128 Wide;
-#endif
-
-SORBALEM_SOFT_INLINE U128 multiply64(std::uint64_t a, std::uint64_t b) {
-#if SORBALEM_SOFT_INT128
-  const Wide p = static_cast<Wide>(a) * b;
-  return {static_cast<std::uint64_t>(p >> 64), static_cast<std::uint64_t>(p)};
-#else
-  // Schoolbook with 32-bit halves; the middle sum stays below 3·2^32.
-  const std::uint64_t aLo = a & 0xFFFFFFFFu, aHi = a >> 32;
-  const std::uint64_t bLo = b & 0xFFFFFFFFu, bHi = b >> 32;
-  const std::uint64_t ll = aLo * bLo, lh = aLo * bHi, hl = aHi * bLo, hh = aHi * bHi;
-  const std::uint64_t mid = (ll >> 32) + (lh & 0xFFFFFFFFu) + (hl & 0xFFFFFFFFu);
-  return {hh + (lh >> 32) + (hl >> 32) + (mid >> 32), (mid << 32) | (ll & 0xFFFFFFFFu)};
-#endif
-}
-
-// floor((hi·2^64 + lo) / d) and its remainder; hi < d, so the quotient fits.
-std::uint64_t divide128(std::uint64_t hi, std::uint64_t lo, std::uint64_t d, std::uint64_t& remainder) {
-#if SORBALEM_SOFT_INT128
-  const Wide n = (static_cast<Wide>(hi) << 64) | lo;
-  const auto q = static_cast<std::uint64_t>(n / d);
-  remainder = lo - q * d;  // the true remainder is below 2^64, so wrapping is harmless
-  return q;
-#else
-  // Restoring division, one quotient bit a step; the partial remainder stays
-  // below d, and the bit shifted out of hi means it already exceeds d.
-  std::uint64_t q = 0;
-  for (int i = 0; i < 64; ++i) {
-    const bool carry = (hi >> 63) != 0;
-    hi = (hi << 1) | (lo >> 63);
-    lo <<= 1;
-    q <<= 1;
-    if (carry || hi >= d) {
-      hi -= d;
-      q |= 1;
-    }
-  }
-  remainder = hi;
-  return q;
-#endif
-}
-
-bool lessThan(U128 a, U128 b) { return a.hi < b.hi || (a.hi == b.hi && a.lo < b.lo); }
-U128 plus(U128 a, U128 b) {
-  const std::uint64_t lo = a.lo + b.lo;
-  return {a.hi + b.hi + (lo < a.lo), lo};
-}
-U128 minus(U128 a, U128 b) { return {a.hi - b.hi - (a.lo < b.lo), a.lo - b.lo}; }
-
-// a >> n, with every bit shifted out ORed into bit 0 ("jamming"): enough to
-// round correctly as long as bit 0 lies below the rounding position.
-SORBALEM_SOFT_INLINE U128 shiftRightJam(U128 a, int n) {
-  if (n == 0) return a;
-  if (n < 64) return {a.hi >> n, (a.hi << (64 - n)) | (a.lo >> n) | ((a.lo << (64 - n)) != 0)};
-  if (n == 64) return {0, a.hi | (a.lo != 0)};
-  if (n < 128) return {0, (a.hi >> (n - 64)) | (((a.hi << (128 - n)) | a.lo) != 0)};
-  return {0, (a.hi | a.lo) != 0};
-}
 
 // ---------------------------------------------------------------------------
 // Values taken apart: v = sig · 2^(exp − 63). A denormal keeps its leading
@@ -131,6 +56,23 @@ SORBALEM_SOFT_INLINE void normalize(U128& m, int& exp) {
   }
 }
 
+// ---------------------------------------------------------------------------
+// Rounding. The bits a rounding drops are kept left-aligned in one word: bit
+// 63 is worth half a unit of the last place kept, and any bit below it makes
+// the dropped part more than that bit alone.
+
+constexpr std::uint64_t kHalfUnit = 1ULL << 63;
+// Where only "below half" or "above half" is known (quotients and square
+// roots never tie), one bit at and one below the half-unit position stand
+// for the whole tail.
+constexpr std::uint64_t kBelowHalf = kHalfUnit >> 1;
+constexpr std::uint64_t kAboveHalf = kHalfUnit | kBelowHalf;
+
+// Round to nearest, ties to even: whether `kept` goes up by one unit.
+SORBALEM_SOFT_INLINE bool roundsUp(std::uint64_t kept, std::uint64_t dropped) {
+  return dropped > kHalfUnit || (dropped == kHalfUnit && (kept & 1) != 0);
+}
+
 Extended80 overflow(bool negative, Flags& flags) {
   flags |= kOverflow | kInexact;
   return infinity(negative);
@@ -146,15 +88,15 @@ SORBALEM_SOFT_INLINE Extended80 roundPack(bool negative, int exp, U128 m, Flags&
   if (biased >= kMaxExponent) return overflow(negative, flags);
   bool tiny = false;
   if (biased <= 0) [[unlikely]] {
-    tiny = !(biased == 0 && m.hi == ~0ULL && m.lo >= kIntegerBit);
+    tiny = !(biased == 0 && m.hi == ~0ULL && m.lo >= kHalfUnit);
     m = shiftRightJam(m, 1 - biased);
     biased = 0;
   }
   std::uint64_t sig = m.hi;
-  const std::uint64_t rest = m.lo;  // the dropped bits; bit 63 is worth half a unit
+  const std::uint64_t rest = m.lo;  // the dropped bits
   if (rest != 0) {
     flags |= tiny ? kInexact | kUnderflow : kInexact;
-    if (rest > kIntegerBit || (rest == kIntegerBit && (sig & 1) != 0)) {
+    if (roundsUp(sig, rest)) {
       if (++sig == 0) {  // carried out of the top: next binade
         sig = kIntegerBit;
         if (++biased == kMaxExponent) return overflow(negative, flags);
@@ -231,7 +173,6 @@ std::uint64_t narrow(Extended80 v, Flags& flags) {
   constexpr int kBias = (1 << (ExponentBits - 1)) - 1;
   constexpr std::uint64_t kMaxField = (1u << ExponentBits) - 1;
   constexpr int kDropped = 63 - FractionBits;  // significand bits that do not fit
-  constexpr std::uint64_t kHalf = kIntegerBit;
   const std::uint64_t sign = static_cast<std::uint64_t>(signBit(v)) << (FractionBits + ExponentBits);
   const std::uint64_t infinityBits = sign | (kMaxField << FractionBits);
 
@@ -249,7 +190,7 @@ std::uint64_t narrow(Extended80 v, Flags& flags) {
     flags |= kOverflow | kInexact;
     return infinityBits;
   }
-  std::uint64_t kept, rest;  // rest: the dropped bits, the half-unit bit at 63
+  std::uint64_t kept, rest;  // rest: the dropped bits
   bool tiny = false;
   if (biased >= 1) {
     kept = p.sig >> kDropped;
@@ -257,7 +198,7 @@ std::uint64_t narrow(Extended80 v, Flags& flags) {
   } else {
     // Tiny unless rounding with unbounded exponent reaches the smallest normal.
     tiny = !(biased == 0 && (p.sig >> kDropped) == (2ULL << FractionBits) - 1 &&
-             (p.sig << (64 - kDropped)) >= kHalf);
+             (p.sig << (64 - kDropped)) >= kHalfUnit);
     const int shift = kDropped + 1 - biased;
     if (shift < 64) {
       kept = p.sig >> shift;
@@ -270,7 +211,7 @@ std::uint64_t narrow(Extended80 v, Flags& flags) {
   }
   if (rest != 0) {
     flags |= tiny ? kInexact | kUnderflow : kInexact;
-    if (rest > kHalf || (rest == kHalf && (kept & 1) != 0)) ++kept;
+    if (roundsUp(kept, rest)) ++kept;
   }
   // kept's leading bit (or a carry out of it) steps the exponent field: a
   // denormal rounded up becomes the smallest normal by the same addition.
@@ -342,15 +283,11 @@ std::uint64_t squareRoot(U128 n) {
 
 enum class Order { Less, Equal, Greater, Unordered };
 
-void report(Flags* flags, Flags raised) {
-  if (flags != nullptr) *flags |= raised;
-}
-
-// Orders a and b; a NaN operand reports invalid if signalling, or always
+// Orders a and b; a NaN operand raises invalid if signalling, or always
 // when `signalling` (relational comparisons).
-Order compare(Extended80 a, Extended80 b, bool signalling, Flags* flags) {
+Order compare(Extended80 a, Extended80 b, bool signalling, Flags& flags) {
   if (isNaN(a) || isNaN(b)) {
-    if (signalling || isSignalingNaN(a) || isSignalingNaN(b)) report(flags, kInvalid);
+    if (signalling || isSignalingNaN(a) || isSignalingNaN(b)) flags |= kInvalid;
     return Order::Unordered;
   }
   if (isZero(a) && isZero(b)) return Order::Equal;
@@ -362,81 +299,75 @@ Order compare(Extended80 a, Extended80 b, bool signalling, Flags* flags) {
   return magnitudeLess != signBit(a) ? Order::Less : Order::Greater;
 }
 
+// Runs `operation` on a flag word of its own and ORs what it raised into
+// *flags when the caller gave one: every public operation reports through
+// here, and the steps inside raise into a Flags& without a null test.
+template <typename Operation>
+SORBALEM_SOFT_INLINE auto reporting(Flags* flags, Operation operation) {
+  Flags raised = 0;
+  const auto r = operation(raised);
+  if (flags != nullptr) *flags |= raised;
+  return r;
+}
+
 }  // namespace
 
-bool equal(Extended80 a, Extended80 b, Flags* flags) { return compare(a, b, false, flags) == Order::Equal; }
+bool equal(Extended80 a, Extended80 b, Flags* flags) {
+  return reporting(flags, [&](Flags& f) { return compare(a, b, false, f) == Order::Equal; });
+}
 
-bool less(Extended80 a, Extended80 b, Flags* flags) { return compare(a, b, true, flags) == Order::Less; }
+bool less(Extended80 a, Extended80 b, Flags* flags) {
+  return reporting(flags, [&](Flags& f) { return compare(a, b, true, f) == Order::Less; });
+}
 
 bool lessEqual(Extended80 a, Extended80 b, Flags* flags) {
-  const Order o = compare(a, b, true, flags);
+  const Order o = reporting(flags, [&](Flags& f) { return compare(a, b, true, f); });
   return o == Order::Less || o == Order::Equal;
 }
 
 bool unordered(Extended80 a, Extended80 b, Flags* flags) {
-  return compare(a, b, false, flags) == Order::Unordered;
+  return reporting(flags, [&](Flags& f) { return compare(a, b, false, f) == Order::Unordered; });
 }
 
 Extended80 add(Extended80 a, Extended80 b, Flags* flags) {
-  Flags f = 0;
-  const Extended80 r = addSigned(a, b, false, f);
-  report(flags, f);
-  return r;
+  return reporting(flags, [&](Flags& f) { return addSigned(a, b, false, f); });
 }
 
 Extended80 subtract(Extended80 a, Extended80 b, Flags* flags) {
-  Flags f = 0;
-  const Extended80 r = addSigned(a, b, true, f);
-  report(flags, f);
-  return r;
+  return reporting(flags, [&](Flags& f) { return addSigned(a, b, true, f); });
 }
-
 Extended80 multiply(Extended80 a, Extended80 b, Flags* flags) {
-  Flags f = 0;
-  Extended80 r;
-  const bool negative = signBit(a) != signBit(b);
-  if (!isFinite(a) || !isFinite(b)) {
-    if (isNaN(a) || isNaN(b))
-      r = propagateNaN(a, b, f);
-    else if (isZero(a) || isZero(b))
-      r = invalid(f);  // 0 · ∞
-    else
-      r = infinity(negative);
-  } else if (isZero(a) || isZero(b)) {
-    r = zero(negative);
-  } else {
+  return reporting(flags, [&](Flags& f) {
+    const bool negative = signBit(a) != signBit(b);
+    if (!isFinite(a) || !isFinite(b)) {
+      if (isNaN(a) || isNaN(b)) return propagateNaN(a, b, f);
+      if (isZero(a) || isZero(b)) return invalid(f);  // 0 · ∞
+      return infinity(negative);
+    }
+    if (isZero(a) || isZero(b)) return zero(negative);
     const Parts x = normalized(a), y = normalized(b);
     // The product of two significands in [2^63, 2^64) lies in [2^126, 2^128).
     U128 p = multiply64(x.sig, y.sig);
     int exp = x.exp + y.exp + 1;
     normalize(p, exp);  // by one place at most
-    r = roundPack(negative, exp, p, f);
-  }
-  report(flags, f);
-  return r;
+    return roundPack(negative, exp, p, f);
+  });
 }
 
 Extended80 divide(Extended80 a, Extended80 b, Flags* flags) {
-  Flags f = 0;
-  Extended80 r;
-  const bool negative = signBit(a) != signBit(b);
-  if (!isFinite(a) || !isFinite(b)) {
-    if (isNaN(a) || isNaN(b))
-      r = propagateNaN(a, b, f);
-    else if (isInf(a) && isInf(b))
-      r = invalid(f);
-    else
-      r = isInf(a) ? infinity(negative) : zero(negative);
-  } else if (isZero(b)) {
-    if (isZero(a)) {
-      r = invalid(f);
-    } else {
-      f |= kZeroDivide;
-      r = infinity(negative);
+  return reporting(flags, [&](Flags& f) {
+    const bool negative = signBit(a) != signBit(b);
+    if (!isFinite(a) || !isFinite(b)) {
+      if (isNaN(a) || isNaN(b)) return propagateNaN(a, b, f);
+      if (isInf(a) && isInf(b)) return invalid(f);
+      return isInf(a) ? infinity(negative) : zero(negative);
     }
-  } else if (isZero(a)) {
-    r = zero(negative);
-  } else {
+    if (isZero(b)) {
+      if (isZero(a)) return invalid(f);
+      f |= kZeroDivide;
+      return infinity(negative);
+    }
+    if (isZero(a)) return zero(negative);
     const Parts x = normalized(a), y = normalized(b);
     // A 64-bit quotient in [2^63, 2^64): shift the dividend by 63 or 64 bits.
     const bool atLeast = x.sig >= y.sig;
@@ -447,25 +378,17 @@ Extended80 divide(Extended80 a, Extended80 b, Flags* flags) {
     // more than half, less but not nothing, or nothing. Exactly half cannot
     // happen: the quotient would need a 65th bit that no 64-bit dividend gives.
     std::uint64_t below = 0;
-    if (remainder != 0) below = remainder > y.sig - remainder ? 0xC000000000000000ULL : 0x4000000000000000ULL;
-    r = roundPack(negative, x.exp - y.exp - (atLeast ? 0 : 1), {q, below}, f);
-  }
-  report(flags, f);
-  return r;
+    if (remainder != 0) below = remainder > y.sig - remainder ? kAboveHalf : kBelowHalf;
+    return roundPack(negative, x.exp - y.exp - (atLeast ? 0 : 1), {q, below}, f);
+  });
 }
 
 Extended80 sqrt(Extended80 v, Flags* flags) {
-  Flags f = 0;
-  Extended80 r;
-  if (isNaN(v)) {
-    r = propagateNaN(v, v, f);
-  } else if (isZero(v)) {
-    r = v;  // sqrt(-0) is -0
-  } else if (signBit(v)) {
-    r = invalid(f);
-  } else if (isInf(v)) {
-    r = v;
-  } else {
+  return reporting(flags, [&](Flags& f) {
+    if (isNaN(v)) return propagateNaN(v, v, f);
+    if (isZero(v)) return v;  // sqrt(-0) is -0
+    if (signBit(v)) return invalid(f);
+    if (isInf(v)) return v;
     const Parts p = normalized(v);
     // v = n · 2^(e − 126) with e even and n in [2^126, 2^128).
     const bool odd = (p.exp & 1) != 0;
@@ -476,31 +399,23 @@ Extended80 sqrt(Extended80 v, Flags* flags) {
     const U128 left = minus(n, multiply64(root, root));
     std::uint64_t below = 0;
     if (left.hi != 0 || left.lo > root)
-      below = 0xC000000000000000ULL;
+      below = kAboveHalf;
     else if (left.lo != 0)
-      below = 0x4000000000000000ULL;
-    r = roundPack(false, e / 2, {root, below}, f);
-  }
-  report(flags, f);
-  return r;
+      below = kBelowHalf;
+    return roundPack(false, e / 2, {root, below}, f);
+  });
 }
 
 Extended80 fromFloat(float v, Flags* flags) {
   std::uint32_t bits;
   std::memcpy(&bits, &v, sizeof bits);
-  Flags f = 0;
-  const Extended80 r = widen<23, 8>(bits, f);
-  report(flags, f);
-  return r;
+  return reporting(flags, [&](Flags& f) { return widen<23, 8>(bits, f); });
 }
 
 Extended80 fromDouble(double v, Flags* flags) {
   std::uint64_t bits;
   std::memcpy(&bits, &v, sizeof bits);
-  Flags f = 0;
-  const Extended80 r = widen<52, 11>(bits, f);
-  report(flags, f);
-  return r;
+  return reporting(flags, [&](Flags& f) { return widen<52, 11>(bits, f); });
 }
 
 Extended80 fromUint64(std::uint64_t v) {
@@ -517,64 +432,57 @@ Extended80 fromInt64(std::int64_t v) {
 }
 
 float toFloat(Extended80 v, Flags* flags) {
-  Flags f = 0;
-  const auto bits = static_cast<std::uint32_t>(narrow<23, 8>(v, f));
-  report(flags, f);
+  const auto bits =
+      static_cast<std::uint32_t>(reporting(flags, [&](Flags& f) { return narrow<23, 8>(v, f); }));
   float r;
   std::memcpy(&r, &bits, sizeof r);
   return r;
 }
 
 double toDouble(Extended80 v, Flags* flags) {
-  Flags f = 0;
-  const std::uint64_t bits = narrow<52, 11>(v, f);
-  report(flags, f);
+  const std::uint64_t bits = reporting(flags, [&](Flags& f) { return narrow<52, 11>(v, f); });
   double r;
   std::memcpy(&r, &bits, sizeof r);
   return r;
 }
 
 Extended80 roundToIntegral(Extended80 v, Flags* flags) {
-  Flags f = 0;
-  Extended80 r = v;
-  const int e = static_cast<int>(exponentField(v)) - kExponentBias;
-  if (isNaN(v)) {
-    r = propagateNaN(v, v, f);
-  } else if (!isFinite(v) || v.significand == 0 || e >= 63) {
-    // infinities, zeros and values without fraction bits stay
-  } else if (e < -1) {
-    f |= kInexact;  // below one half, denormals included
-    r = zero(signBit(v));
-  } else {
+  return reporting(flags, [&](Flags& f) {
+    const int e = static_cast<int>(exponentField(v)) - kExponentBias;
+    if (isNaN(v)) return propagateNaN(v, v, f);
+    // Infinities, zeros and values without fraction bits stay.
+    if (!isFinite(v) || v.significand == 0 || e >= 63) return v;
+    if (e < -1) {
+      f |= kInexact;  // below one half, denormals included
+      return zero(signBit(v));
+    }
     // e = -1 leaves no integer bits: the whole significand is fraction.
     const int fractionBits = 63 - e;  // 1..64
     std::uint64_t whole = fractionBits == 64 ? 0 : v.significand >> fractionBits;
     const std::uint64_t rest = fractionBits == 64 ? v.significand : v.significand << (64 - fractionBits);
-    if (rest != 0) {
-      f |= kInexact;
-      if (rest > kIntegerBit || (rest == kIntegerBit && (whole & 1) != 0)) ++whole;
-      r = fromUint64(whole);
-      r.signExponent |= signMask(signBit(v));
-    }
-  }
-  report(flags, f);
-  return r;
+    if (rest == 0) return v;
+    f |= kInexact;
+    if (roundsUp(whole, rest)) ++whole;
+    Extended80 r = fromUint64(whole);
+    r.signExponent |= signMask(signBit(v));
+    return r;
+  });
 }
 
 std::uint64_t toUint64(Extended80 v, Flags* flags) {
-  Flags f = 0;
-  std::uint64_t r = 0;
-  const int e = static_cast<int>(exponentField(v)) - kExponentBias;
-  if (isNaN(v) || (e >= 0 && (signBit(v) || e > 63))) {
-    f |= kInvalid;  // NaN, infinity, at most -1, at least 2^64
-  } else if (e < 0) {
-    if (v.significand != 0) f |= kInexact;  // |v| < 1, denormals included
-  } else {
-    r = e == 63 ? v.significand : v.significand >> (63 - e);
+  return reporting(flags, [&](Flags& f) -> std::uint64_t {
+    const int e = static_cast<int>(exponentField(v)) - kExponentBias;
+    if (isNaN(v) || (e >= 0 && (signBit(v) || e > 63))) {
+      f |= kInvalid;  // NaN, infinity, at most -1, at least 2^64
+      return 0;
+    }
+    if (e < 0) {
+      if (v.significand != 0) f |= kInexact;  // |v| < 1, denormals included
+      return 0;
+    }
     if (e < 63 && (v.significand << (e + 1)) != 0) f |= kInexact;
-  }
-  report(flags, f);
-  return r;
+    return e == 63 ? v.significand : v.significand >> (63 - e);
+  });
 }
 
 }  // namespace SORBALEM_SOFT_ABI

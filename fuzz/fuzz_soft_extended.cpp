@@ -1,6 +1,8 @@
 // The software extended format against the x87 unit, on any operands.
 //
-// Input: a byte choosing the operation, a byte of options, then the operands:
+// Input: a byte choosing the operation (one of the shared table's binary
+// operations, then its unary ones, then the conversions and comparisons
+// below), a byte of options, then the operands:
 // two 80-bit patterns of ten bytes each (significand, then sign and
 // exponent, little-endian). Widenings take their float, double, int64 or
 // uint64 from the first operand's bytes. The integer bit is made to agree
@@ -16,11 +18,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "core/soft_extended.h"
 #include "fuzz/byte_reader.h"
 #include "fuzz/check.h"
+#include "tests/core/soft_extended_operations.h"
 #include "tests/core/x87_reference.h"
 
 using namespace sorbalem::soft;
@@ -71,7 +75,9 @@ std::uint64_t bitsOf(T v) {
 }
 #endif
 
-enum Operation { Add, Subtract, Multiply, Divide, Sqrt, Rint, Compare, ToFloat, ToDouble, FromFloat, FromDouble, FromInt64, ToUint64, kOperations };
+constexpr unsigned kBinary = std::size(kBinaryOperations), kUnary = std::size(kUnaryOperations);
+// The operations that are not in the table, numbered after it.
+enum Other { Compare = kBinary + kUnary, ToFloat, ToDouble, FromFloat, FromDouble, FromInt64, ToUint64, kOperations };
 
 }  // namespace
 
@@ -88,14 +94,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Extended80 a = canonical(rawA), b = canonical(rawB);
   const std::string operands = hex(a) + ", " + hex(b);
   Flags f = 0, g = 0;
+  const BinaryOperation* binary = op < kBinary ? &kBinaryOperations[op] : nullptr;
+  const UnaryOperation* unary = op >= kBinary && op < kBinary + kUnary ? &kUnaryOperations[op - kBinary] : nullptr;
 
   // Properties that hold on any machine.
-  if (op == Add || op == Multiply) {
-    auto operation = op == Add ? add : multiply;
-    const Extended80 ab = operation(a, b, &f), ba = operation(b, a, &g);
-    requireSame(op == Add ? "add" : "multiply", operands, ab, f, ba, g, "swapped");
+  if (binary != nullptr && (binary->soft == add || binary->soft == multiply)) {
+    const Extended80 ab = binary->soft(a, b, &f), ba = binary->soft(b, a, &g);
+    requireSame(binary->name, operands, ab, f, ba, g, "swapped");
   }
-  if (op == Subtract && !isNaN(b)) {
+  if (binary != nullptr && binary->soft == subtract && !isNaN(b)) {
     const Extended80 d = subtract(a, b, &f), s = add(a, negate(b), &g);
     requireSame("subtract", operands, d, f, s, g, "a + (-b)");
   }
@@ -103,43 +110,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 #if SORBALEM_HAVE_X87
   namespace x87 = sorbalem::x87;
   f = 0;
+  if (binary != nullptr) {
+    const auto h = binary->x87(a, b);
+    const Extended80 s = binary->soft(a, b, &f);
+    requireSame(binary->name, operands, s, f, h.value, h.flags, "x87");
+  }
+  if (unary != nullptr) {
+    const auto h = unary->x87(a);
+    const Extended80 s = unary->soft(a, &f);
+    requireSame(unary->name, operands, s, f, h.value, h.flags, "x87");
+  }
   switch (op) {
-    case Add: {
-      const auto h = x87::add(a, b);
-      const Extended80 s = add(a, b, &f);
-      requireSame("add", operands, s, f, h.value, h.flags, "x87");
-      break;
-    }
-    case Subtract: {
-      const auto h = x87::subtract(a, b);
-      const Extended80 s = subtract(a, b, &f);
-      requireSame("subtract", operands, s, f, h.value, h.flags, "x87");
-      break;
-    }
-    case Multiply: {
-      const auto h = x87::multiply(a, b);
-      const Extended80 s = multiply(a, b, &f);
-      requireSame("multiply", operands, s, f, h.value, h.flags, "x87");
-      break;
-    }
-    case Divide: {
-      const auto h = x87::divide(a, b);
-      const Extended80 s = divide(a, b, &f);
-      requireSame("divide", operands, s, f, h.value, h.flags, "x87");
-      break;
-    }
-    case Sqrt: {
-      const auto h = x87::sqrt(a);
-      const Extended80 s = sqrt(a, &f);
-      requireSame("sqrt", operands, s, f, h.value, h.flags, "x87");
-      break;
-    }
-    case Rint: {
-      const auto h = x87::roundToIntegral(a);
-      const Extended80 s = roundToIntegral(a, &f);
-      requireSame("roundToIntegral", operands, s, f, h.value, h.flags, "x87");
-      break;
-    }
     case Compare: {
       Flags fe = 0, fu = 0, fl = 0, fle = 0;
       const bool e = equal(a, b, &fe), u = unordered(a, b, &fu), l = less(a, b, &fl), le = lessEqual(a, b, &fle);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/power_of_ten_table.h"
+#include "tests/core/soft_extended_operations.h"
 #include "tests/core/x87_reference.h"
 
 #if SORBALEM_HAVE_X87
@@ -24,6 +25,11 @@
 #endif
 
 namespace sorbalem::soft {
+
+// What gtest shows for a run's parameter.
+void PrintTo(const BinaryOperation& op, std::ostream* os) { *os << op.name; }
+void PrintTo(const UnaryOperation& op, std::ostream* os) { *os << op.name; }
+
 namespace {
 
 std::string hex(Extended80 v) {
@@ -468,28 +474,40 @@ class SoftVsX87 : public ::testing::Test {
   int failures_ = 0;
 };
 
-// The unit's instruction for an operation, where there is one.
 #if SORBALEM_HAVE_X87
 std::string result(Extended80 v, Flags f) { return hex(v) + " " + flagText(f); }
-#define SORBALEM_UNIT(instruction) , x87::instruction
-#else
-#define SORBALEM_UNIT(instruction)
 #endif
 
-struct BinaryOperation {
+// How the runs below exercise each operation of the shared table: the digest
+// of its results and, for a unary one, where its operands come from.
+struct Exercise {
   const char* name;
-  Extended80 (*soft)(Extended80, Extended80, Flags*);
   std::uint64_t digest;
-#if SORBALEM_HAVE_X87
-  x87::Result<Extended80> (*x87)(Extended80, Extended80);
-#endif
-  friend void PrintTo(const BinaryOperation& op, std::ostream* os) { *os << op.name; }
+  Extended80 (Operands::*operand)() = &Operands::any;
+  bool squares = false;  // also exact squares, whose roots must come out exact
 };
+
+const Exercise kExercises[] = {
+    {.name = "add", .digest = 0x001FAFCA9612F436ULL},
+    {.name = "subtract", .digest = 0x5A1599E16D3D8CDAULL},
+    {.name = "multiply", .digest = 0xD7E1764429DF89E0ULL},
+    {.name = "divide", .digest = 0xD94192F6C2709141ULL},
+    {.name = "sqrt", .digest = 0x36EB350770DE9136ULL, .squares = true},
+    {.name = "roundToIntegral", .digest = 0x6FFD630244795955ULL, .operand = &Operands::roundingOperand},
+};
+
+const Exercise* exerciseOf(const char* name) {
+  for (const Exercise& e : kExercises)
+    if (std::strcmp(e.name, name) == 0) return &e;
+  return nullptr;
+}
 
 class BinaryVsX87 : public SoftVsX87, public ::testing::WithParamInterface<BinaryOperation> {};
 
 TEST_P(BinaryVsX87, BitsAndFlags) {
   const BinaryOperation& op = GetParam();
+  const Exercise* exercise = exerciseOf(op.name);
+  ASSERT_NE(exercise, nullptr) << op.name << " is not exercised here";
   Operands gen(kSeed);
   Digest digest;
   for (int i = 0; i < kCases; ++i) {
@@ -506,37 +524,23 @@ TEST_P(BinaryVsX87, BitsAndFlags) {
       return;
 #endif
   }
-  expectDigest(digest, op.digest);
+  expectDigest(digest, exercise->digest);
 }
 
-INSTANTIATE_TEST_SUITE_P(Arithmetic, BinaryVsX87,
-                         ::testing::Values(BinaryOperation{"add", add, 0x001FAFCA9612F436ULL SORBALEM_UNIT(add)},
-                                           BinaryOperation{"subtract", subtract, 0x5A1599E16D3D8CDAULL SORBALEM_UNIT(subtract)},
-                                           BinaryOperation{"multiply", multiply, 0xD7E1764429DF89E0ULL SORBALEM_UNIT(multiply)},
-                                           BinaryOperation{"divide", divide, 0xD94192F6C2709141ULL SORBALEM_UNIT(divide)}),
+INSTANTIATE_TEST_SUITE_P(Arithmetic, BinaryVsX87, ::testing::ValuesIn(kBinaryOperations),
                          [](const auto& info) { return std::string(info.param.name); });
-
-struct UnaryOperation {
-  const char* name;
-  Extended80 (*soft)(Extended80, Flags*);
-  Extended80 (Operands::*operand)();
-  bool squares;  // also exact squares, whose roots must come out exact
-  std::uint64_t digest;
-#if SORBALEM_HAVE_X87
-  x87::Result<Extended80> (*x87)(Extended80);
-#endif
-  friend void PrintTo(const UnaryOperation& op, std::ostream* os) { *os << op.name; }
-};
 
 class UnaryVsX87 : public SoftVsX87, public ::testing::WithParamInterface<UnaryOperation> {};
 
 TEST_P(UnaryVsX87, BitsAndFlags) {
   const UnaryOperation& op = GetParam();
+  const Exercise* exercise = exerciseOf(op.name);
+  ASSERT_NE(exercise, nullptr) << op.name << " is not exercised here";
   Operands gen(kSeed);
   Digest digest;
   for (int i = 0; i < kCases; ++i) {
-    Extended80 a = (gen.*op.operand)();
-    if (op.squares && gen.below(4) == 0) a = multiply(abs(a), abs(a));
+    Extended80 a = (gen.*exercise->operand)();
+    if (exercise->squares && gen.below(4) == 0) a = multiply(abs(a), abs(a));
     Flags f = 0;
     const Extended80 r = op.soft(a, &f);
     digest.add(r, f);
@@ -548,15 +552,11 @@ TEST_P(UnaryVsX87, BitsAndFlags) {
       return;
 #endif
   }
-  expectDigest(digest, op.digest);
+  expectDigest(digest, exercise->digest);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Unary, UnaryVsX87,
-    ::testing::Values(UnaryOperation{"sqrt", sqrt, &Operands::any, true, 0x36EB350770DE9136ULL SORBALEM_UNIT(sqrt)},
-                      UnaryOperation{"roundToIntegral", roundToIntegral, &Operands::roundingOperand, false,
-                                     0x6FFD630244795955ULL SORBALEM_UNIT(roundToIntegral)}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Unary, UnaryVsX87, ::testing::ValuesIn(kUnaryOperations),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SoftVsX87, Comparisons) {
   Operands gen(kSeed);
@@ -676,8 +676,6 @@ TEST_F(SoftVsX87, IntegralValuesToUint64) {
       return;
   }
 }
-
-#undef SORBALEM_UNIT
 
 // ---------------------------------------------------------------------------
 // Constants made from the unit.
