@@ -153,8 +153,9 @@ def function_bodies(text: str, function: str) -> list[tuple[int, int]]:
         after_params = matching_close(text, match.end() - 1, "(", ")")
         if after_params < 0:
             continue
-        # Between the parameters and the body only qualifiers may stand.
-        tail = re.match(r"[\s\w:&<>,*-]*?(?:->\s*[\w:<>, *&]+)?\s*\{", text[after_params:])
+        # Between the parameters and the body only qualifiers may stand, or a
+        # constructor's member initialisers.
+        tail = re.match(r"(?:[\s\w:&<>,*-]*?(?:->\s*[\w:<>, *&]+)?|\s*:(?!:)[^;{}]*)\s*\{", text[after_params:])
         if not tail or ";" in tail.group(0) or "=" in tail.group(0):
             continue
         body_start = after_params + tail.end() - 1

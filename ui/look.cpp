@@ -6,12 +6,17 @@
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
+#include <QHash>
 #include <QPointer>
+#include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionTab>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWidget>
+#include <optional>
 
 #include "core/colours.h"
 
@@ -80,6 +85,46 @@ QColor tabFrameColour(const QTabWidget* tabs) {
   return lastColour;
 }
 
+// The commonest colour of a scrap the style has painted on.
+QColor commonestColour(const QImage& scrap) {
+  QHash<QRgb, int> count;
+  for (int y = 0; y < scrap.height(); ++y)
+    for (int x = 0; x < scrap.width(); ++x) ++count[scrap.pixel(x, y)];
+  QRgb commonest = 0;
+  int most = 0;
+  for (auto it = count.cbegin(); it != count.cend(); ++it)
+    if (it.value() > most) most = it.value(), commonest = it.key();
+  return QColor::fromRgb(commonest);
+}
+
+// The colour the style paints most of a button's or a tab's panel with (on a
+// gradient, its frame): styles shade the palette's button colour, and on a mid
+// grey a shade decides whether the caption can be read. Empty for any other widget.
+std::optional<QColor> panelColour(const QWidget* widget) {
+  QImage scrap(48, 24, QImage::Format_ARGB32_Premultiplied);
+  scrap.fill(widget->palette().color(QPalette::Window));
+  QPainter painter(&scrap);
+  if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.rect = scrap.rect();
+    option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+    button->style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, button);
+  } else if (const auto* tabs = qobject_cast<const QTabBar*>(widget)) {
+    // A tab behind the one in front, which styles shade darker.
+    QStyleOptionTab option;
+    option.initFrom(tabs);
+    option.rect = scrap.rect();
+    option.shape = tabs->shape();
+    option.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
+    tabs->style()->drawControl(QStyle::CE_TabBarTabShape, &option, &painter, tabs);
+  } else {
+    return std::nullopt;
+  }
+  painter.end();
+  return commonestColour(scrap);
+}
+
 // Of two backgrounds, the one the text stands out from less.
 QColor harder(const QColor& a, const QColor& b, const QColor& text) {
   return contrastRatio(rgb(a), rgb(text)) <= contrastRatio(rgb(b), rgb(text)) ? a : b;
@@ -139,11 +184,18 @@ QColor surfaceColour(const QWidget* widget) {
 
 QColor shownColour(const QWidget* widget, Colour colour, QPalette::ColorRole textRole) {
   const QColor text = naturalPalette(widget).color(textRole);
+  // Of two backgrounds the harder one is judged against the colour that is to
+  // be made readable: on a mid grey a designed colour is darkened even where
+  // the palette's text is white, and the darker background is then the harder.
+  const std::optional<Rgb> designed = designedRgb(colour);
+  const QColor against = designed ? qColor(*designed) : text;
   QColor background = surfaceColour(widget);
   if (textRole == QPalette::Text)
     background = widget->palette().color(QPalette::Base);
   else if (textRole == QPalette::ButtonText)
-    background = harder(widget->palette().color(QPalette::Button), background, text);
+    background = harder(widget->palette().color(QPalette::Button), background, against);
+  if (textRole != QPalette::Text)
+    if (const std::optional<QColor> panel = panelColour(widget)) background = harder(*panel, background, against);
   return qColor(sorbalem::shownColour(colour, rgb(background), rgb(text)));
 }
 

@@ -22,6 +22,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include "core/control_table.h"
@@ -145,6 +146,37 @@ class DesktopConventionsTest : public QObject, WindowUnderTest {
     const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
     QCOMPARE(withBoxes([&] { QTest::keyClick(target, Qt::Key(key), modifiers); }), boxes);
     QCOMPARE(clicked.count(), 1);
+  }
+
+  // Only a plain, single Return presses a button: with a modifier it is
+  // another shortcut, and a held key would press again at every repeat.
+  void onlyPlainSingleReturnPresses_data() {
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("autoRepeat");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("plain") << int(Qt::NoModifier) << false << 1;
+    QTest::newRow("Shift") << int(Qt::ShiftModifier) << false << 0;
+    QTest::newRow("Ctrl") << int(Qt::ControlModifier) << false << 0;
+    QTest::newRow("Alt") << int(Qt::AltModifier) << false << 0;
+    QTest::newRow("auto-repeated") << int(Qt::NoModifier) << true << 0;
+  }
+  void onlyPlainSingleReturnPresses() {
+    QFETCH(int, modifiers);
+    QFETCH(bool, autoRepeat);
+    QFETCH(int, clicks);
+    QPushButton* target = button("Button1");  // with the fields empty, a press shows a box
+    target->setFocus(Qt::TabFocusReason);
+    QSignalSpy clicked(target, &QPushButton::clicked);
+    const QStringList boxes = withBoxes([&] {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::KeyboardModifiers(modifiers), QStringLiteral("\r"),
+                      autoRepeat);
+      QApplication::sendEvent(target, &press);
+      QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::KeyboardModifiers(modifiers),
+                        QStringLiteral("\r"), autoRepeat);
+      QApplication::sendEvent(target, &release);
+    });
+    QCOMPARE(clicked.count(), clicks);
+    QCOMPARE(boxes.size(), qsizetype(clicks));
   }
 
   // The notebook has the focus at start, with its focus mark drawn although
@@ -341,6 +373,45 @@ class DesktopConventionsTest : public QObject, WindowUnderTest {
     emit result->customContextMenuRequested(QPoint(3, 3));
     QCOMPARE(actions, (QStringList{"Копировать", "Выделить все"}));
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Вспомогательная величина LC =515.94"));
+  }
+
+  // "Копировать" copies what is selected, or the whole text when nothing is;
+  // "Выделить все" selects the whole text.
+  void labelMenuActions_data() {
+    QTest::addColumn<int>("selectFrom");  // -1: nothing selected
+    QTest::addColumn<int>("selectLength");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("copied");
+    QTest::addColumn<QString>("selected");
+    const QString text = QStringLiteral("Вспомогательная величина LC =515.94");
+    QTest::newRow("copy, part selected") << 29 << 6 << 0 << "515.94" << "515.94";
+    QTest::newRow("copy, a word selected") << 16 << 8 << 0 << "величина" << "величина";
+    QTest::newRow("copy, nothing selected") << -1 << 0 << 0 << text << "";
+    QTest::newRow("select all, nothing selected") << -1 << 0 << 1 << "" << text;
+    QTest::newRow("select all, part selected") << 29 << 6 << 1 << "" << text;
+  }
+  void labelMenuActions() {
+    QFETCH(int, selectFrom);
+    QFETCH(int, selectLength);
+    QFETCH(int, action);
+    QFETCH(QString, copied);
+    QFETCH(QString, selected);
+    QVERIFY(calculateInductance());
+    QLabel* result = label("Label9");
+    if (selectFrom >= 0) result->setSelection(selectFrom, selectLength);
+    QTimer timer;
+    timer.setInterval(10);
+    connect(&timer, &QTimer::timeout, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (menu == nullptr) return;
+      timer.stop();
+      menu->actions().at(action)->trigger();
+      menu->close();
+    });
+    timer.start();
+    emit result->customContextMenuRequested(QPoint(3, 3));
+    QCOMPARE(QApplication::clipboard()->text(), copied);
+    QCOMPARE(result->selectedText(), selected);
   }
 
   // --- Qt's own texts ---
@@ -544,6 +615,32 @@ class DesktopConventionsTest : public QObject, WindowUnderTest {
     QVERIFY(window_->isVisible());
   }
 
+  // Once the user has moved or resized the help window, F1 brings it back
+  // where it was left, whether it was closed meanwhile or not.
+  void helpStaysWhereTheUserPutIt_data() {
+    QTest::addColumn<bool>("closedBetween");
+    QTest::newRow("left open") << false;
+    QTest::newRow("closed between") << true;
+  }
+  void helpStaysWhereTheUserPutIt() {
+    QFETCH(bool, closedBetween);
+    HelpViewer& viewer = desktop_->help().viewer();
+    edit("Edit1")->setFocus();
+    QTest::keyClick(edit("Edit1"), Qt::Key_F1);
+    QVERIFY(viewer.isVisible());
+    const QRect placed(QPoint(7, 9), viewer.size() - QSize(40, 30));
+    viewer.setGeometry(placed);
+    if (closedBetween) viewer.close();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    showPage(3);
+    edit("Edit13")->setFocus();
+    QTest::keyClick(edit("Edit13"), Qt::Key_F1);
+    QVERIFY(viewer.isVisible());
+    QCOMPARE(viewer.currentSource(), QStringLiteral("qrc:/help/context-4.html"));
+    QCOMPARE(viewer.geometry(), placed);
+  }
+
   // --- Boxes stay with the main window ---
 
   void boxesAreDialogsOfTheMainWindow_data() {
@@ -607,6 +704,74 @@ class DesktopConventionsTest : public QObject, WindowUnderTest {
         }
       }
     }
+  }
+
+  // The outer size is the design's, frame included, once the window manager
+  // has framed the window; with none (offscreen) the inside is the design.
+  void outerSizeIsTheDesign() {
+    const QSize design(mainWindowDesign().outerWidth, mainWindowDesign().outerHeight);
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    (void)QTest::qWaitFor([&] { return window_->frameGeometry().size() == design; }, 3000);
+    QCOMPARE(window_->frameGeometry().size(), design);
+    QCOMPARE(window_->minimumSize(), window_->size());
+  }
+
+  // Hidden and shown again once every page has been made, the window keeps
+  // its size and every control keeps its place, clear of the window's buttons.
+  void shownAgainAfterEveryPage() {
+    QHash<QWidget*, QRect> places;
+    const auto placeOf = [this](QWidget* w) { return QRect(w->mapTo(window_.get(), QPoint(0, 0)), w->size()); };
+    for (int page = 0; page < window_->notebook()->count(); ++page) {
+      showPage(page);
+      for (const ControlRow& row : notebookPages()[page].controls) {
+        QWidget* control = window_->widget(row.id);
+        places[control] = placeOf(control);
+      }
+    }
+    const QSize design(mainWindowDesign().outerWidth, mainWindowDesign().outerHeight);
+    QVERIFY(QTest::qWaitFor([&] { return window_->frameGeometry().size() == design; }, 3000));
+    // The inside: once hidden, Qt forgets the frame it had learnt (the window
+    // manager still draws it), and only the inside shows what stayed.
+    const QSize inside = window_->size();
+    window_->hide();
+    QCoreApplication::processEvents();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QTest::qWait(100);  // for a frame the window manager would report
+    QCOMPARE(window_->size(), inside);
+    QCOMPARE(window_->minimumSize(), inside);
+    for (int page = 0; page < window_->notebook()->count(); ++page) {
+      showPage(page);
+      for (const ControlRow& row : notebookPages()[page].controls) {
+        QWidget* control = window_->widget(row.id);
+        QCOMPARE(placeOf(control), places[control]);
+      }
+    }
+  }
+
+  // The pages sit just low enough below the window's buttons that the nearest
+  // control keeps exactly the gap of 4 pixels: nowhere less, and not more.
+  void gapBelowWindowButtons() {
+    constexpr int kGap = 4;
+    int nearest = std::numeric_limits<int>::max();
+    QString nearestName;
+    for (int page = 0; page < window_->notebook()->count(); ++page) {
+      showPage(page);
+      for (const ControlRow& row : notebookPages()[page].controls) {
+        QWidget* control = window_->widget(row.id);
+        const QRect place(control->mapTo(window_.get(), QPoint(0, 0)), control->size());
+        for (const char* name : {"Button5", "Button11"}) {
+          const QRect b = button(name)->geometry();
+          // Free pixels between the two, across or down, whichever is more.
+          const int across = std::max(place.left() - b.right(), b.left() - place.right()) - 1;
+          const int down = std::max(place.top() - b.bottom(), b.top() - place.bottom()) - 1;
+          const int gap = std::max(across, down);
+          QVERIFY2(gap >= kGap, qPrintable(control->objectName() + " near " + name));
+          if (gap < nearest) nearest = gap, nearestName = control->objectName();
+        }
+      }
+    }
+    QVERIFY2(nearest == kGap, qPrintable(nearestName + QStringLiteral(": %1").arg(nearest)));
   }
 
   // The low buttons' captions stay clear of the bottom edge at any scale.

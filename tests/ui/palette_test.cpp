@@ -47,6 +47,14 @@ QPalette breezeDark() {
                 QColor(0x31, 0x36, 0x3B));
 }
 QPalette black() { return scheme(Qt::black, Qt::white, QColor(0x10, 0x10, 0x10), QColor(0x20, 0x20, 0x20)); }
+// Light text on a mid grey: designed colours have to be darkened on #808080
+// (white reaches only 3.9:1 there) and lightened on #606060 (black only 3.3:1).
+QPalette midGrey() {
+  return scheme(QColor(0x80, 0x80, 0x80), Qt::white, QColor(0x70, 0x70, 0x70), QColor(0x80, 0x80, 0x80));
+}
+QPalette darkerGrey() {
+  return scheme(QColor(0x60, 0x60, 0x60), Qt::white, QColor(0x50, 0x50, 0x50), QColor(0x60, 0x60, 0x60));
+}
 QPalette adwaitaLight() {
   return scheme(QColor(0xF6, 0xF5, 0xF4), QColor(0x2E, 0x34, 0x36), Qt::white, QColor(0xF6, 0xF5, 0xF4));
 }
@@ -110,7 +118,8 @@ class PaletteTest : public QObject {
   }
 
   // A text: exactly as designed on a light palette, at least 4.5:1 against
-  // what lies behind it on a dark one.
+  // what lies behind it on a dark one. A text in the palette's own colour
+  // keeps it, even where the palette itself falls short of 4.5:1.
   static void checkText(QWidget* control, QPalette::ColorRole role, Colour designed, bool dark,
                         const QImage& shot, QWidget* top, const QString& what) {
     const QColor fore = control->palette().color(role);
@@ -123,6 +132,11 @@ class PaletteTest : public QObject {
     }
     const QColor back = backgroundIn(shot, QRect(control->mapTo(top, QPoint(0, 0)), control->size()));
     const double ratio = contrastRatio(rgb(fore), rgb(back));
+    const QColor own = QApplication::palette().color(role);
+    if (!designedRgb(designed) && contrastRatio(rgb(own), rgb(back)) < kTextContrast) {
+      QVERIFY2(fore == own, qPrintable(what + ": " + fore.name() + ", not " + own.name()));
+      return;
+    }
     QVERIFY2(ratio >= kTextContrast, qPrintable(describe(what, fore, back, ratio)));
   }
 
@@ -226,6 +240,8 @@ class PaletteTest : public QObject {
     QTest::newRow("Adwaita-dark") << adwaitaDark() << true;
     QTest::newRow("Breeze Dark") << breezeDark() << true;
     QTest::newRow("black") << black() << true;
+    QTest::newRow("mid grey") << midGrey() << true;
+    QTest::newRow("darker grey") << darkerGrey() << true;
   }
 
   void underPalette() {

@@ -380,6 +380,75 @@ class WindowTest : public QObject, WindowUnderTest {
     QVERIFY(edit("Edit24")->text().isEmpty());
   }
 
+  // A field text goes into the error box as it was typed: markup shows as
+  // its characters, and a NUL neither ends the text nor hides what follows.
+  // The box's text looks exactly as a plain label of the same text.
+  void errorBoxShowsFieldTextAsTyped_data() {
+    QTest::addColumn<QString>("field");
+    QTest::newRow("markup") << "<b>7</b>";
+    QTest::newRow("a link") << "<a href=\"x\">7</a>";
+    QTest::newRow("NUL inside") << QStringLiteral("7") + QChar(0) + QStringLiteral("x");
+  }
+  void errorBoxShowsFieldTextAsTyped() {
+    QFETCH(QString, field);
+    edit("Edit1")->setText(field);
+    QCOMPARE(edit("Edit1")->text(), field);
+    QImage shown, plain;
+    const QList<SeenBox> boxes = answerBoxes([&] { press("Button1"); }, CloseBy::Enter, [&](QWidget* box) {
+      auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      QVERIFY(text != nullptr);
+      QLabel same;
+      same.setFont(text->font());
+      same.setPalette(text->palette());
+      same.setTextFormat(Qt::PlainText);
+      same.setWordWrap(text->wordWrap());
+      same.setAlignment(text->alignment());
+      same.setText(QStringLiteral("'%1' is not a valid floating point value.").arg(field));
+      same.resize(text->size());
+      shown = text->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      plain = same.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    });
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].text, QStringLiteral("'%1' is not a valid floating point value.").arg(field));
+    QVERIFY(!shown.isNull());
+    QVERIFY(shown == plain);
+  }
+
+  // The missing-input box is as wide as its text on one line; a text wider
+  // than half the screen wraps within that width.
+  void missingInputBoxWidth_data() {
+    QTest::addColumn<int>("repeat");
+    QTest::addColumn<bool>("wraps");
+    QTest::newRow("the pages' text") << 1 << false;
+    QTest::newRow("longer than half the screen") << 12 << true;
+  }
+  void missingInputBoxWidth() {
+    QFETCH(int, repeat);
+    QFETCH(bool, wraps);
+    const QString text = QStringList(repeat, QStringLiteral("Введите недостающую величину - частоту")).join(u' ');
+    int labelWidth = 0, labelHeight = 0, halfScreen = 0, lineHeight = 0, textWidth = 0;
+    const QList<SeenBox> boxes = answerBoxes([&] { showMissingInputBox(kTitle, text); }, CloseBy::Enter,
+                                             [&](QWidget* box) {
+                                               const QLabel* l = box->findChild<QLabel*>();
+                                               labelWidth = l->width();
+                                               labelHeight = l->height();
+                                               halfScreen = box->screen()->geometry().width() / 2;
+                                               lineHeight = l->fontMetrics().height();
+                                               textWidth = l->fontMetrics().horizontalAdvance(text);
+                                             });
+    QCOMPARE(boxes.size(), 1);
+    if (wraps) {
+      // As wide as its longest line, which comes within a word of the limit.
+      QVERIFY2(labelWidth <= halfScreen && labelWidth > halfScreen * 3 / 4,
+               qPrintable(QStringLiteral("%1 for %2").arg(labelWidth).arg(halfScreen)));
+      QVERIFY2(labelHeight >= 2 * lineHeight, qPrintable(QString::number(labelHeight)));
+    } else {
+      QVERIFY2(labelWidth >= textWidth && labelWidth <= textWidth + 2,
+               qPrintable(QStringLiteral("%1 for %2").arg(labelWidth).arg(textWidth)));
+      QVERIFY2(labelHeight < 2 * lineHeight, qPrintable(QString::number(labelHeight)));
+    }
+  }
+
   void mathErrorBoxThenNan() {
     showPage(1);
     type("Edit3", "-10");
