@@ -105,6 +105,25 @@ class DesktopConventionsTest : public QObject, WindowUnderTest {
     return label("Label6")->text() == QStringLiteral("Величина индуктивности = 5.1594  мкГн");
   }
 
+  // Opens a label's menu as a right click does and chooses its action number
+  // `action`; returns the texts the menu offered.
+  static QStringList chooseFromLabelMenu(QLabel* label, int action) {
+    QStringList offered;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (menu == nullptr) return;
+      timer.stop();
+      for (QAction* a : menu->actions()) offered << a->text();
+      menu->actions().at(action)->trigger();
+      menu->close();
+    });
+    timer.start();
+    emit label->customContextMenuRequested(QPoint(3, 3));
+    return offered;
+  }
+
  private slots:
   void init() {
     desktop_ = std::make_unique<Desktop>(kProgramPath);
@@ -357,20 +376,7 @@ class DesktopConventionsTest : public QObject, WindowUnderTest {
   // nothing selected copies the whole text.
   void labelContextMenu() {
     QVERIFY(calculateInductance());
-    QLabel* result = label("Label9");
-    QStringList actions;
-    QTimer timer;
-    timer.setInterval(10);
-    connect(&timer, &QTimer::timeout, [&] {
-      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      if (menu == nullptr) return;
-      timer.stop();
-      for (QAction* action : menu->actions()) actions << action->text();
-      menu->actions().first()->trigger();
-      menu->close();
-    });
-    timer.start();
-    emit result->customContextMenuRequested(QPoint(3, 3));
+    const QStringList actions = chooseFromLabelMenu(label("Label9"), 0);
     QCOMPARE(actions, (QStringList{"Копировать", "Выделить все"}));
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Вспомогательная величина LC =515.94"));
   }
@@ -399,17 +405,7 @@ class DesktopConventionsTest : public QObject, WindowUnderTest {
     QVERIFY(calculateInductance());
     QLabel* result = label("Label9");
     if (selectFrom >= 0) result->setSelection(selectFrom, selectLength);
-    QTimer timer;
-    timer.setInterval(10);
-    connect(&timer, &QTimer::timeout, [&] {
-      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      if (menu == nullptr) return;
-      timer.stop();
-      menu->actions().at(action)->trigger();
-      menu->close();
-    });
-    timer.start();
-    emit result->customContextMenuRequested(QPoint(3, 3));
+    chooseFromLabelMenu(result, action);
     QCOMPARE(QApplication::clipboard()->text(), copied);
     QCOMPARE(result->selectedText(), selected);
   }
