@@ -19,6 +19,7 @@ import tempfile
 import time
 import threading
 import urllib.parse
+import warnings
 
 import pytest
 from fontTools.ttLib import TTFont
@@ -410,11 +411,23 @@ class Page:
         self.url = url + ("?" + urllib.parse.urlencode(query) if query else "")
 
     def open(self):
-        self.b.get(self.url)
-        state = wait("the page to start", lambda: self.js(
-            "const d = document.documentElement.dataset; return d.ready ? 'ready' : d.failed ? 'failed' : ''"), 20)
-        assert state == "ready", "the page says it could not start"
+        state = self._start()
+        if state != "ready":
+            # WebKitGTK, opening one page after another in quick succession,
+            # now and then fails a start that succeeds at once when opened
+            # again; a page that cannot start fails both times.
+            warnings.warn(f"{self.b.engine}: the page failed to start once ({self._cause()}); opened again")
+            state = self._start()
+        assert state == "ready", f"the page says it could not start: {self._cause()}"
         return self
+
+    def _start(self):
+        self.b.get(self.url)
+        return wait("the page to start", lambda: self.js(
+            "const d = document.documentElement.dataset; return d.ready ? 'ready' : d.failed ? 'failed' : ''"), 20)
+
+    def _cause(self):
+        return self.js("return document.documentElement.dataset.failedBecause || ''")
 
     def js(self, script, *args):
         return self.b.js(script, *args)
