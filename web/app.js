@@ -1,8 +1,15 @@
 // The calculator's window in a page: built from the core's control tables,
 // every event run by the core, its writes and boxes shown in their order.
-import createCore from './core.js';
-
 performance.mark('sorbalem-start');
+
+// The core's tables and their English texts come with the page (written in
+// at build time from the same core), so the window is built and takes input
+// while the module downloads and compiles. Events wait in the queue below
+// for the module; from then on it answers every text.
+const snapshot = JSON.parse(document.getElementById('snapshot').textContent);
+const design = snapshot.design;
+let core = null;
+const loading = import('./core.js').then((module) => module.default());
 
 // Browsers report tags Intl refuses ("C" from a POSIX locale, "") or knows
 // nothing of ("zz"); both read as English, whose separator is ".". Without
@@ -20,14 +27,10 @@ function decimalSeparator() {
   return parts.find((p) => p.type === 'decimal')?.value ?? '.';
 }
 
-const loading = createCore();
-// The locale's first use costs tens of milliseconds: spend them while the
-// module downloads and compiles off the main thread.
+// The locale's first use costs tens of milliseconds: spent while the module
+// downloads and compiles off the main thread.
 const separator = decimalSeparator();
-const core = await loading;
-performance.mark('sorbalem-core');
 const call = (name, types, args) => JSON.parse(core.ccall(name, 'string', types, args));
-const design = call('sb_controls', [], []);
 
 // The interface language: the one the user chose (remembered here), else
 // Russian for a browser whose first language is Russian and English for any
@@ -48,8 +51,11 @@ let language = [asked, stored, browserLanguage.startsWith('ru') ? 'ru' : 'en'].f
 // A text the core wrote into a control, and a text of the tables (no
 // control), as shown. The page is built with the Russian texts; showLanguage()
 // translates them all.
-const shown = (name, text) => (language === 'ru' || !text ? text : core.ccall('sb_text', 'string',
-  ['string', 'string', 'string'], [name, text, language]));
+function shown(name, text) {
+  if (language === 'ru' || !text) return text;
+  if (core) return core.ccall('sb_text', 'string', ['string', 'string', 'string'], [name, text, language]);
+  return snapshot.english[`${name}\n${text}`] ?? snapshot.english[`\n${text}`] ?? text;
+}
 const tr = (text) => shown('', text);
 
 const $ = (selector, root = document) => root.querySelector(selector);
@@ -58,7 +64,14 @@ let currentPage = 0;
 
 // Events and their steps run one after another: a box holds back the steps
 // after it, and whatever the user does next, until it is closed.
-let queue = Promise.resolve();
+let queue = loading.then((module) => {
+  core = module;
+  performance.mark('sorbalem-core');
+  call('sb_separator', ['string'], [separator]);
+  // The module's own texts from now on (the same, unless the snapshot is stale).
+  showLanguage();
+  document.documentElement.dataset.ready = '1';
+}, sorbalemFailed);  // the page's own report: the window gives way to the notice
 const enqueue = (work) => (queue = queue.then(work).catch((e) => console.error(e)));
 
 // The About box's OK, the one "OK" caption the tables hold, labels every box's button.
@@ -304,6 +317,7 @@ function setPreciseShown(on) {
 
 // Each line as its page's last result gives it, in the interface language.
 function showPrecise() {
+  if (!core) return;  // no result yet, so no line
   for (const { row, line } of preciseLines)
     line.textContent = core.ccall('sb_precise', 'string', ['string', 'string'], [row.result, language]);
 }
@@ -533,8 +547,8 @@ function showLanguage() {
   showPrecise();
   $('#help-button').textContent = tr(helpText);
   // The help window's buttons, named as the desktop's.
-  for (const [name, text] of [['.back', 'Назад'], ['.forward', 'Вперед']]) $(`#help ${name}`).textContent = tr(text);
-  $('#help .close').setAttribute('aria-label', tr('Закрыть'));
+  for (const name of ['.back', '.forward']) $(`#help ${name}`).textContent = tr($(`#help ${name}`).dataset.ru);
+  $('#help .close').setAttribute('aria-label', tr($('#help .close').dataset.ru));
   for (const button of document.querySelectorAll('.languages button'))
     button.setAttribute('aria-pressed', button.dataset.lang === language);
   const help = $('#help');
@@ -577,9 +591,9 @@ setupHelp();
 setupLanguages();
 showLanguage();
 showPage(0);
-call('sb_separator', ['string'], [separator]);
 
 if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
 
-document.documentElement.dataset.ready = '1';
+// Built and taking input; a calculation waits for the module (data-ready).
+document.documentElement.dataset.built = '1';
 performance.mark('sorbalem-interactive');

@@ -14,6 +14,31 @@ file(COPY ${icon} DESTINATION ${out}/icons)
 file(COPY ${fonts} DESTINATION ${out}/fonts)
 file(COPY_FILE ${licence} ${out}/fonts/LICENSE-fonts-liberation2.txt)
 
+# One response draws the window and takes input: the page's styles, its
+# script and the core's tables (snapshot.mjs) are written into it, so nothing
+# waits on another request but the module and the drawings.
+file(READ ${out}/index.html page_html)
+file(READ ${out}/app.css styles)
+file(READ ${out}/app.js script)
+file(READ ${snapshot} snapshot_json)
+foreach(part styles script)
+  string(FIND "${${part}}" "</" closing)
+  if(NOT closing EQUAL -1)
+    message(FATAL_ERROR "${part} holds \"</\", which would end its element in the page")
+  endif()
+endforeach()
+string(REPLACE "<link rel=\"stylesheet\" href=\"app.css\">" "<style>\n${styles}</style>" page_html "${page_html}")
+string(REPLACE "<script type=\"module\" src=\"app.js\"></script>" "<script type=\"module\">\n${script}</script>" page_html "${page_html}")
+string(REPLACE "@SNAPSHOT@" "${snapshot_json}" page_html "${page_html}")
+foreach(link "href=\"app.css\"" "src=\"app.js\"" "@SNAPSHOT@")
+  string(FIND "${page_html}" "${link}" left)
+  if(NOT left EQUAL -1)
+    message(FATAL_ERROR "index.html: ${link} was not written into the page")
+  endif()
+endforeach()
+file(WRITE ${out}/index.html "${page_html}")
+file(REMOVE ${out}/app.css ${out}/app.js)
+
 # The app is named as the program is.
 file(READ ${out}/manifest.webmanifest manifest)
 string(REPLACE "@PROJECT_NAME@" "${name}" manifest "${manifest}")

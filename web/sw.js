@@ -8,7 +8,15 @@ const FILES = [
 ];
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  event.waitUntil(Promise.all([
+    caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()),
+    // Where the browser can, it serves the files straight from the cache,
+    // without waiting for this worker to start. A query ("?lang=en") is no
+    // file's name: such a request still comes to the handler below.
+    event.addRoutes && self.URLPattern
+      ? event.addRoutes({ condition: { urlPattern: new URLPattern({ search: '' }) }, source: { cacheName: CACHE } })
+      : null,
+  ]));
 });
 
 self.addEventListener('activate', (event) => {

@@ -1147,7 +1147,7 @@ def test_english_beside_russian(browser, language_server):
     assert en.js("return document.querySelector('.languages [data-lang=\"ru\"]').ariaPressed") == "true"
 
 
-@pytest.mark.parametrize("lost", ["core.wasm", "core.js", "app.js"])
+@pytest.mark.parametrize("lost", ["core.wasm", "core.js"])
 def test_a_page_that_cannot_start_says_so(browser, lost):
     # A host that lost one of the module's files: no empty window, but a
     # message in both languages.
