@@ -1,7 +1,9 @@
 """The browser edition's figures: what a visitor downloads (gzip -9), the time
-from navigation to an interactive page in headless Chromium, and a calculate
-click's round trip. Not a test: it prints numbers, and ends with the start
-times as ratios to a one-line page's first paint in the same run.
+from navigation to an interactive page in headless Chromium (the window
+drawn and taking input; a click waits for the module, whose ready time is
+printed too), and a calculate click's round trip. Not a test: it prints
+numbers, and ends with the start times as ratios to a one-line page's first
+paint in the same run.
 
     bash bench/web/measure.sh [runs]
 """
@@ -91,7 +93,7 @@ def main():
         server.stop()
 
     server = test_web.Server(SITE)
-    cold, warm, start, core = [], [], [], []
+    cold, warm, start, core, warm_core = [], [], [], [], []
     try:
         for _ in range(RUNS):
             browser = test_web.Chromium()  # a fresh profile: nothing cached
@@ -106,6 +108,7 @@ def main():
                 browser.js_async("navigator.serviceWorker.ready.then(() => arguments[0]())")
                 page.open()
                 warm.append(browser.js(INTERACTIVE))
+                warm_core.append(browser.js(MARKS)[1])
                 if len(cold) == 1:
                     click, turn, label = browser.js_async(CLICKS)
             finally:
@@ -118,11 +121,15 @@ def main():
     print(f"  first visit: the page's module starts at {statistics.median(start):.0f} ms, "
           f"the core is ready at {statistics.median(core):.0f} ms; "
           f"module start to interactive {statistics.median(c - s for c, s in zip(cold, start)):.0f} ms")
+    print(f"  the core ready (a click answered at once): first visit {statistics.median(core):.0f} ms, "
+          f"again {statistics.median(warm_core):.0f} ms")
     print(f"calculate click to steps applied, mean of 1000: {click * 1000:.0f} µs "
           f"(a bare task turn, taken off: {turn * 1000:.0f} µs); last result: {label}")
     # Against the blank page of the same run, so the machine's load cancels out.
     print(f"RATIO web start first visit / blank page: {statistics.median(cold) / statistics.median(blank):.2f}")
     print(f"RATIO web start service worker / blank page: {statistics.median(warm) / statistics.median(blank):.2f}")
+    print(f"ratio of the core ready, first visit / blank page: {statistics.median(core) / statistics.median(blank):.2f}; "
+          f"service worker / blank page: {statistics.median(warm_core) / statistics.median(blank):.2f}")
 
 
 if __name__ == "__main__":
