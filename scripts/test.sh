@@ -15,25 +15,18 @@ jobs=$(nproc)
 
 step() { printf '\n== %s\n' "$*"; }
 
-step "release build and tests"
-cmake --preset ci >/dev/null
-cmake --build --preset ci -j"$jobs"
-ctest --preset ci -j"$jobs"
+# A preset's build and its tests, under a heading.
+preset() {
+  step "$2"
+  cmake --preset "$1" >/dev/null
+  cmake --build --preset "$1" -j"$jobs"
+  ctest --preset "$1" -j"$jobs"
+}
 
-step "software extended arithmetic: build and tests"
-cmake --preset soft >/dev/null
-cmake --build --preset soft -j"$jobs"
-ctest --preset soft -j"$jobs"
-
-step "sanitizer build and tests"
-cmake --preset asan >/dev/null
-cmake --build --preset asan -j"$jobs"
-ctest --preset asan -j"$jobs"
-
-step "short fuzz runs"
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j"$jobs"
-ctest --preset fuzz -j"$jobs"
+preset ci "release build and tests"
+preset soft "software extended arithmetic: build and tests"
+preset asan "sanitizer build and tests"
+preset fuzz "short fuzz runs"
 
 cross_arm64
 cross_wasm

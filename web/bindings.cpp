@@ -5,6 +5,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
@@ -19,46 +20,11 @@ namespace {
 
 using namespace sorbalem;
 
-// Hand-written rather than a JSON library: a few kilobytes less to download.
-void quote(std::string& out, std::string_view text) {
-  out += '"';
-  for (const char c : text) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          static constexpr char kHex[] = "0123456789abcdef";
-          out += "\\u00";
-          out += kHex[(c >> 4) & 0xF];
-          out += kHex[c & 0xF];
-        } else {
-          out += c;
-        }
-    }
-  }
-  out += '"';
-}
+using Json = nlohmann::ordered_json;  // keys in the order written
 
-void field(std::string& out, std::string_view key, std::string_view value) {
-  quote(out, key);
-  out += ':';
-  quote(out, value);
-}
-
-void field(std::string& out, std::string_view key, int value) {
-  quote(out, key);
-  out += ':';
-  out += std::to_string(value);
-}
-
-void field(std::string& out, std::string_view key, bool value) {
-  quote(out, key);
-  out += value ? ":true" : ":false";
-}
+// Compact, as the page reads it; bytes that are not UTF-8 become U+FFFD, as
+// the page's own decoding would make them.
+std::string text(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 std::string_view kindName(RowKind kind) {
   switch (kind) {
@@ -122,36 +88,29 @@ std::string_view handlerName(Handler handler) {
 }
 
 template <class Id>
-void row(std::string& out, const Row<Id>& r, const std::string& name) {
-  out += '{';
-  field(out, "id", name), out += ',';
-  field(out, "kind", kindName(r.kind)), out += ',';
-  field(out, "left", r.left), out += ',';
-  field(out, "top", r.top), out += ',';
-  field(out, "width", r.width), out += ',';
-  field(out, "height", r.height), out += ',';
-  field(out, "fontHeight", r.fontHeight), out += ',';
-  field(out, "bold", r.bold), out += ',';
-  field(out, "colour", colourValue(r.colour)), out += ',';
-  field(out, "darkColour", darkColourValue(r.colour)), out += ',';
-  field(out, "tabOrder", r.tabOrder), out += ',';
-  field(out, "text", r.text), out += ',';
-  if (r.kind == RowKind::Picture) field(out, "description", drawingDescription(r.text)), out += ',';
-  field(out, "handler", handlerName(r.handler));
-  out += '}';
+Json row(const Row<Id>& r, const std::string& name) {
+  Json out{{"id", name},
+           {"kind", kindName(r.kind)},
+           {"left", r.left},
+           {"top", r.top},
+           {"width", r.width},
+           {"height", r.height},
+           {"fontHeight", r.fontHeight},
+           {"bold", r.bold},
+           {"colour", colourValue(r.colour)},
+           {"darkColour", darkColourValue(r.colour)},
+           {"tabOrder", r.tabOrder},
+           {"text", r.text}};
+  if (r.kind == RowKind::Picture) out["description"] = drawingDescription(r.text);
+  out["handler"] = handlerName(r.handler);
+  return out;
 }
 
 template <class Rows, class Name>
-void rows(std::string& out, std::string_view key, const Rows& list, Name name) {
-  quote(out, key);
-  out += ":[";
-  bool first = true;
-  for (const auto& r : list) {
-    if (!first) out += ',';
-    first = false;
-    row(out, r, name(r.id));
-  }
-  out += ']';
+Json rows(const Rows& list, Name name) {
+  Json out = Json::array();
+  for (const auto& r : list) out.push_back(row(r, name(r.id)));
+  return out;
 }
 
 WindowModel& window() {
@@ -162,100 +121,76 @@ WindowModel& window() {
 std::string layout() {
   const WindowDesign& w = mainWindowDesign();
   const AboutDesign& a = aboutDesign();
-  std::string out = "{";
-  // The boxes' caption is the program's name, as on the desktop.
-  field(out, "title", std::string_view(SORBALEM_PROGRAM_NAME)), out += ',';
-  out += "\"window\":{";
-  field(out, "caption", w.caption), out += ',';
-  field(out, "notebook", controlName(Control::Notebook)), out += ',';
-  field(out, "left", w.left), out += ',';
-  field(out, "top", w.top), out += ',';
-  field(out, "outerWidth", w.outerWidth), out += ',';
-  field(out, "outerHeight", w.outerHeight), out += ',';
-  field(out, "notebookLeft", w.notebookLeft), out += ',';
-  field(out, "notebookTop", w.notebookTop), out += ',';
-  field(out, "notebookWidth", w.notebookWidth), out += ',';
-  field(out, "notebookHeight", w.notebookHeight), out += ',';
-  field(out, "fontHeight", w.fontHeight), out += ',';
-  field(out, "notebookFontHeight", w.notebookFontHeight), out += ',';
-  field(out, "tabFontHeight", w.tabFontHeight), out += ',';
-  field(out, "helpContext", w.helpContext);
-  out += "},\"pages\":[";
-  bool first = true;
-  for (const PageRow& page : notebookPages()) {
-    if (!first) out += ',';
-    first = false;
-    out += '{';
-    field(out, "caption", page.caption), out += ',';
-    field(out, "helpContext", page.helpContext), out += ',';
-    rows(out, "rows", page.controls, controlName);
-    out += '}';
-  }
-  out += "],";
-  rows(out, "windowButtons", windowButtons(), controlName);
+  Json pages = Json::array();
+  for (const PageRow& page : notebookPages())
+    pages.push_back(Json{{"caption", page.caption},
+                         {"helpContext", page.helpContext},
+                         {"rows", rows(page.controls, controlName)}});
   // Beside each coil result: the switch and the line with what physics gives.
-  out += ",\"precise\":{";
-  field(out, "switchText", precise_texts::kSwitch), out += ",\"rows\":[";
-  first = true;
-  for (const PreciseRow& p : preciseRows()) {
-    if (!first) out += ',';
-    first = false;
-    out += '{';
-    field(out, "page", p.page), out += ',';
-    field(out, "result", controlName(p.result)), out += ',';
-    field(out, "switchLeft", p.switchLeft), out += ',';
-    field(out, "switchTop", p.switchTop), out += ',';
-    field(out, "switchWidth", p.switchWidth), out += ',';
-    field(out, "switchHeight", p.switchHeight), out += ',';
-    field(out, "lineLeft", p.lineLeft), out += ',';
-    field(out, "lineTop", p.lineTop), out += ',';
-    field(out, "lineWidth", p.lineWidth), out += ',';
-    field(out, "lineHeight", p.lineHeight), out += ',';
-    field(out, "colour", colourValue(p.colour)), out += ',';
-    field(out, "darkColour", darkColourValue(p.colour));
-    out += '}';
-  }
-  out += "]}";
-  out += ",\"about\":{";
-  field(out, "caption", a.caption), out += ',';
-  field(out, "left", a.left), out += ',';
-  field(out, "top", a.top), out += ',';
-  field(out, "clientWidth", a.clientWidth), out += ',';
-  field(out, "clientHeight", a.clientHeight), out += ',';
-  field(out, "fontHeight", a.fontHeight), out += ',';
-  rows(out, "rows", aboutControls(), aboutControlName);
+  Json precise = Json::array();
+  for (const PreciseRow& p : preciseRows())
+    precise.push_back(Json{{"page", p.page},
+                           {"result", controlName(p.result)},
+                           {"switchLeft", p.switchLeft},
+                           {"switchTop", p.switchTop},
+                           {"switchWidth", p.switchWidth},
+                           {"switchHeight", p.switchHeight},
+                           {"lineLeft", p.lineLeft},
+                           {"lineTop", p.lineTop},
+                           {"lineWidth", p.lineWidth},
+                           {"lineHeight", p.lineHeight},
+                           {"colour", colourValue(p.colour)},
+                           {"darkColour", darkColourValue(p.colour)}});
   // The texts the pages put in place as the window starts, over the rows'.
-  out += "},\"startTexts\":{";
-  first = true;
+  Json startTexts = Json::object();
   for (int i = 0; i < kTextControlCount; ++i) {
-    const auto& text = window().texts()[i];
-    if (text.empty()) continue;
-    if (!first) out += ',';
-    first = false;
-    field(out, controlName(static_cast<Control>(i)), text);
+    const auto& start = window().texts()[i];
+    if (!start.empty()) startTexts[controlName(static_cast<Control>(i))] = start;
   }
-  out += "}}";
-  return out;
+  return text({
+      // The boxes' caption is the program's name, as on the desktop.
+      {"title", SORBALEM_PROGRAM_NAME},
+      {"window",
+       {{"caption", w.caption},
+        {"notebook", controlName(Control::Notebook)},
+        {"left", w.left},
+        {"top", w.top},
+        {"outerWidth", w.outerWidth},
+        {"outerHeight", w.outerHeight},
+        {"notebookLeft", w.notebookLeft},
+        {"notebookTop", w.notebookTop},
+        {"notebookWidth", w.notebookWidth},
+        {"notebookHeight", w.notebookHeight},
+        {"fontHeight", w.fontHeight},
+        {"notebookFontHeight", w.notebookFontHeight},
+        {"tabFontHeight", w.tabFontHeight},
+        {"helpContext", w.helpContext}}},
+      {"pages", std::move(pages)},
+      {"windowButtons", rows(windowButtons(), controlName)},
+      {"precise", {{"switchText", precise_texts::kSwitch}, {"rows", std::move(precise)}}},
+      {"about",
+       {{"caption", a.caption},
+        {"left", a.left},
+        {"top", a.top},
+        {"clientWidth", a.clientWidth},
+        {"clientHeight", a.clientHeight},
+        {"fontHeight", a.fontHeight},
+        {"rows", rows(aboutControls(), aboutControlName)}}},
+      {"startTexts", std::move(startTexts)},
+  });
 }
 
 std::string result;
 
 const char* steps() {
-  result = "{\"steps\":[";
-  bool first = true;
+  Json list = Json::array();
   for (const Step& step : window().takeSteps()) {
-    if (!first) result += ',';
-    first = false;
-    result += '{';
-    if (step.kind == Step::Write)
-      field(result, "write", controlName(step.control));
-    else
-      field(result, "box", boxName(step.box));
-    result += ',';
-    field(result, "text", step.text);
-    result += '}';
+    Json s = step.kind == Step::Write ? Json{{"write", controlName(step.control)}}
+                                      : Json{{"box", boxName(step.box)}};
+    s["text"] = step.text;
+    list.push_back(std::move(s));
   }
-  result += "]}";
+  result = text({{"steps", std::move(list)}});
   return result.c_str();
 }
 

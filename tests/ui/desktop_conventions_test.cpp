@@ -34,7 +34,6 @@
 #include "ui/main_window.h"
 #include "ui/message_boxes.h"
 #include "ui/qt_translations.h"
-#include "ui/svg_picture.h"
 #include "window_under_test.h"
 
 // Qt's private headers, for switching accessibility on as a screen reader would.
@@ -490,38 +489,38 @@ class DesktopConventionsTest : public QObject, WindowUnderTest {
     QCOMPARE(accessibleName(edit("Edit24")), QStringLiteral("Индуктивность катушки, мкГн"));
   }
 
-  // Buttons speak their captions, drawings what they show.
+  // Buttons speak their captions, drawings what the core's table says they
+  // show: every button and drawing of the tables, in the window and the About
+  // box, and no button beside them.
   void buttonAndPictureNames() {
     makeEveryPage(*window_);
-    QList<QWidget*> windows{window_.get(), &window_->aboutBox()};
-    int buttons = 0;
-    for (QWidget* w : windows) {
-      for (QPushButton* b : w->findChildren<QPushButton*>()) {
-        QCOMPARE(accessibleName(b), b->text());
-        QCOMPARE(accessibleRole(b), QAccessible::Button);
-        ++buttons;
-      }
-    }
-    QCOMPARE(buttons, 14);
-    const QList<std::pair<QWidget*, QString>> pictures = {
-        {window_->widget(Control::Image1), "Схема параллельного колебательного контура"},
-        {window_->widget(Control::Image2), "Однослойная катушка: диаметр D, длина намотки l"},
-        {window_->widget(Control::Image3),
-         "Многослойная катушка между щечками: диаметр каркаса D, толщина намотки t, расстояние между щечками "
-         "b"},
-        {window_->widget(Control::Image4),
-         "Сечение кольцевого сердечника: внешний диаметр D, внутренний диаметр d, толщина b"},
-        {window_->widget(Control::Image5),
-         "Сечение кольцевого сердечника: внешний диаметр D, внутренний диаметр d, толщина b"},
-        {window_->widget(Control::Image6),
-         "Конденсаторы настройки: C1 параллельно C2, последовательно с ними C3, вместе C0"},
-        {window_->aboutBox().findChild<SvgPicture*>("Image1"), "Эмблема программы: античная голова с орбитой"},
+    struct Shown {
+      QWidget* widget;
+      RowKind kind;
+      std::string_view text;
     };
-    for (const auto& [picture, description] : pictures) {
-      QVERIFY(picture != nullptr);
-      QCOMPARE(accessibleName(picture), description);
-      QCOMPARE(accessibleRole(picture), QAccessible::Graphic);
+    QList<Shown> shown;
+    for (const PageRow& page : notebookPages())
+      for (const ControlRow& row : page.controls) shown.append({window_->widget(row.id), row.kind, row.text});
+    for (const ControlRow& row : windowButtons()) shown.append({window_->widget(row.id), row.kind, row.text});
+    for (const AboutRow& row : aboutControls())
+      shown.append({window_->aboutBox().findChild<QWidget*>(rowName(row.id)), row.kind, row.text});
+    qsizetype buttons = 0;
+    for (const auto& [widget, kind, text] : shown) {
+      if (kind != RowKind::Button && kind != RowKind::Picture) continue;
+      const bool isButton = kind == RowKind::Button;
+      auto* pushButton = qobject_cast<QPushButton*>(widget);
+      const QString what = qText(text);
+      QVERIFY2(widget != nullptr && (pushButton != nullptr) == isButton, qPrintable(what));
+      const QString name = isButton ? pushButton->text() : qText(drawingDescription(text));
+      QVERIFY2(!name.isEmpty(), qPrintable(what));
+      QCOMPARE(accessibleName(widget), name);
+      QCOMPARE(accessibleRole(widget), isButton ? QAccessible::Button : QAccessible::Graphic);
+      buttons += isButton;
     }
+    QCOMPARE(window_->findChildren<QPushButton*>().size() +
+                 window_->aboutBox().findChildren<QPushButton*>().size(),
+             buttons);
   }
 
   // A result label tells the screen reader when a calculation changes it:

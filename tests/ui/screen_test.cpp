@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -70,6 +71,17 @@ void showBox(const QString& title, bool stopBox) {
     showErrorBox(title, QStringLiteral("x"));
   else
     showMissingInputBox(title, QStringLiteral("x"));
+}
+
+// The box of the data row's kind ("stopBox": the error box, else the
+// missing-input box) with the row's "title", handed to `inspect` while it is
+// open; exactly one box shows.
+void inspectBoxOfRow(const std::function<void(QWidget* box, const QString& title)>& inspect) {
+  QFETCH(QString, title);
+  QFETCH(bool, stopBox);
+  const QList<SeenBox> seen = answerBoxes([&] { showBox(title, stopBox); }, CloseBy::Enter,
+                                          [&](QWidget* box) { inspect(box, title); });
+  QCOMPARE(seen.size(), 1);
 }
 
 }  // namespace
@@ -200,18 +212,12 @@ class ScreenTest : public QObject, WindowUnderTest {
     }
   }
   void boxesShowTheirTitleWhole() {
-    QFETCH(QString, title);
-    QFETCH(bool, stopBox);
-    const QList<SeenBox> seen = answerBoxes(
-        [&] { showBox(title, stopBox); },
-        CloseBy::Enter,
-        [&](QWidget* box) {
-          QCOMPARE(box->windowTitle(), title);
-          QVERIFY2(
-              box->width() >= titleNeeds(box),
-              qPrintable(QStringLiteral("%1 px, the title needs %2").arg(box->width()).arg(titleNeeds(box))));
-        });
-    QCOMPARE(seen.size(), 1);
+    inspectBoxOfRow([](QWidget* box, const QString& title) {
+      QCOMPARE(box->windowTitle(), title);
+      QVERIFY2(
+          box->width() >= titleNeeds(box),
+          qPrintable(QStringLiteral("%1 px, the title needs %2").arg(box->width()).arg(titleNeeds(box))));
+    });
   }
 
   // As the user met it: an empty field on "Катушка 1" with --lang en.
@@ -239,22 +245,16 @@ class ScreenTest : public QObject, WindowUnderTest {
     QTest::newRow("one long word") << oneWord << false;
   }
   void aLongTitleIsShortenedAtAWord() {
-    QFETCH(QString, title);
-    QFETCH(bool, stopBox);
-    const QList<SeenBox> seen = answerBoxes(
-        [&] { showBox(title, stopBox); },
-        CloseBy::Enter,
-        [&](QWidget* box) {
-          const QString shown = box->windowTitle();
-          QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
-          const QString kept = shown.chopped(1);
-          QVERIFY(title.startsWith(kept));
-          if (title.contains(QLatin1Char(' '))) QCOMPARE(title.at(kept.size()), QLatin1Char(' '));
-          QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name), title);
-          QVERIFY(box->width() <= available().width());
-          QVERIFY(box->width() >= titleNeeds(box));
-        });
-    QCOMPARE(seen.size(), 1);
+    inspectBoxOfRow([&](QWidget* box, const QString& title) {
+      const QString shown = box->windowTitle();
+      QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+      const QString kept = shown.chopped(1);
+      QVERIFY(title.startsWith(kept));
+      if (title.contains(QLatin1Char(' '))) QCOMPARE(title.at(kept.size()), QLatin1Char(' '));
+      QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name), title);
+      QVERIFY(box->width() <= available().width());
+      QVERIFY(box->width() >= titleNeeds(box));
+    });
   }
 };
 

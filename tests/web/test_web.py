@@ -449,6 +449,20 @@ class Page:
             self.type(name, text)
         self.click(button)
 
+    def at_both_sizes(self):
+        # The page opened wide, then narrow; yields the size's name.
+        for width, height in (WIDE, NARROW):
+            self.b.viewport(width, height)
+            self.open()
+            yield "wide" if width == WIDE[0] else "narrow"
+
+    def each_course(self):
+        # Runs every course in turn; yields each with the page scrolled to its top.
+        for course in COURSES:
+            self.run_course(course)
+            self.js("window.scrollTo(0, 0)")
+            yield course
+
     def text(self, name):
         return self.js("const e = document.querySelector('#client [data-control=\"' + arguments[0] + '\"]');"
                        "return e.tagName === 'INPUT' ? e.value : e.textContent;", name)
@@ -916,14 +930,9 @@ def test_screenshots(p):
     # page that shows what it should.
     if SHOTS:
         os.makedirs(SHOTS, exist_ok=True)
-    for width, height in (WIDE, NARROW):
-        name = "wide" if width == WIDE[0] else "narrow"
-        p.b.viewport(width, height)
-        p.open()
-        for course in COURSES:
-            p.run_course(course)
+    for name in p.at_both_sizes():
+        for course in p.each_course():
             page, _, _, texts = course
-            p.js("window.scrollTo(0, 0)")
             assert p.js("return document.querySelector('.page:not([hidden])').dataset.page") == str(page)
             assert {n: p.text(n) for n in texts} == texts
             p.shot(f"{name}-page{page + 1}")
@@ -1015,13 +1024,8 @@ def test_colour_schemes(p):
             assert picture["inks"] == [picture["text"]], f"dark {picture['name']} lines in the text colour"
             assert picture["ratio"] >= 3, f"dark {picture['name']} lines {picture['ratio']:.2f}:1"
 
-        for width, height in (WIDE, NARROW):
-            name = "wide" if width == WIDE[0] else "narrow"
-            p.b.viewport(width, height)
-            p.open()
-            for course in COURSES:
-                p.run_course(course)
-                p.js("window.scrollTo(0, 0)")
+        for name in p.at_both_sizes():
+            for course in p.each_course():
                 p.shot(f"dark-{name}-page{course[0] + 1}")
             p.click("Button11")
             p.shot(f"dark-{name}-about")
