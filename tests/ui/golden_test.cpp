@@ -6,8 +6,9 @@
 //
 // The pictures are taken on Qt's offscreen platform at scale 1 with the
 // Fusion style, its own light palette and a font configuration of the
-// test's own (golden_fonts.conf), so the desktop's theme, fonts and locale
-// play no part. They are compared exactly.
+// test's own (golden_fonts.conf: Liberation Sans, DejaVu Sans for what it
+// lacks, antialiased with slight hinting as Debian's desktop has it), so the
+// desktop's theme, fonts and locale play no part. They are compared exactly.
 //
 // SORBALEM_UPDATE_GOLDEN=1 writes the pictures taken as the new golden ones
 // (scripts/update-golden.sh). On a mismatch the picture taken and a diff
@@ -178,18 +179,15 @@ class GoldenTest : public QObject, WindowUnderTest {
   void initTestCase() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(QApplication::style()->standardPalette());
-    // The boxes' texts are in the application's font; the windows set their own.
-    QFont boxes(QStringLiteral("DejaVu Sans"));
-    boxes.setPixelSize(12);
-    QApplication::setFont(boxes);
     // A steady cursor in the focused field, whenever the picture is taken.
     QApplication::setCursorFlashTime(0);
     // The switch of the precise lines as a new user has it (XDG_CONFIG_HOME is the test's own).
     QSettings(QStringLiteral("sorbalem"), QStringLiteral("sorbalem")).clear();
-    // The fonts the pictures were made with, or nothing to compare.
+    // The font the pictures were made with, or nothing to compare.
     substituteDesignFont();
     QCOMPARE(QFontInfo(designFont(13)).family(), QStringLiteral("Liberation Sans"));
-    QCOMPARE(QFontInfo(QApplication::font()).family(), QStringLiteral("DejaVu Sans"));
+    // Only this run's mismatches in the folder for them.
+    QDir(environmentPath("SORBALEM_GOLDEN_OUT")).removeRecursively();
   }
 
   void init() {
