@@ -29,6 +29,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include "core/control_table.h"
@@ -107,8 +108,8 @@ Difference compare(const QImage& expected, const QImage& actual) {
   for (int y = 0; y < expected.height(); ++y)
     for (int x = 0; x < expected.width(); ++x) {
       const QRgb e = expected.pixel(x, y), a = actual.pixel(x, y);
-      const int channel = std::max({std::abs(qRed(e) - qRed(a)), std::abs(qGreen(e) - qGreen(a)),
-                                    std::abs(qBlue(e) - qBlue(a))});
+      const int channel = std::max(
+          {std::abs(qRed(e) - qRed(a)), std::abs(qGreen(e) - qGreen(a)), std::abs(qBlue(e) - qBlue(a))});
       d.largestChannel = std::max(d.largestChannel, channel);
       if (channel > kChannelTolerance) ++d.pixels;
     }
@@ -136,8 +137,10 @@ void checkPicture(QWidget* widget, const QString& name) {
                   .arg(expected.width())
                   .arg(expected.height());
   } else if (const Difference d = compare(expected, actual); d.pixels > kDifferingPixels) {
-    problem = QStringLiteral("%1: %2 pixels differ, by up to %3 in a channel").arg(name).arg(d.pixels).arg(
-        d.largestChannel);
+    problem = QStringLiteral("%1: %2 pixels differ, by up to %3 in a channel")
+                  .arg(name)
+                  .arg(d.pixels)
+                  .arg(d.largestChannel);
   }
   if (problem.isEmpty()) return;
   const QDir out(environmentPath("SORBALEM_GOLDEN_OUT"));
@@ -146,11 +149,12 @@ void checkPicture(QWidget* widget, const QString& name) {
   const QString diffPath = out.filePath(name + ".diff.png");
   actual.save(actualPath);
   if (!expected.isNull()) diffImage(expected, actual).save(diffPath);
-  QFAIL(qPrintable(problem + QStringLiteral("\n   taken: %1\n   diff:  %2\n   golden: %3")
-                                 .arg(actualPath, expected.isNull() ? QStringLiteral("-") : diffPath, golden)));
+  QFAIL(
+      qPrintable(problem + QStringLiteral("\n   taken: %1\n   diff:  %2\n   golden: %3")
+                               .arg(actualPath, expected.isNull() ? QStringLiteral("-") : diffPath, golden)));
 }
 
-const char* const kPageNames[] = {"inductance",        "single-layer-coil", "multi-layer-coil",
+const char* const kPageNames[] = {"inductance",   "single-layer-coil", "multi-layer-coil",
                                   "toroid-turns", "toroid-inductance", "tuning-capacitor"};
 
 }  // namespace
@@ -159,7 +163,9 @@ class GoldenTest : public QObject, WindowUnderTest {
   Q_OBJECT
 
  private:
-  void setField(Control field, const QString& text) { static_cast<QLineEdit*>(window_->widget(field))->setText(text); }
+  void setField(Control field, const QString& text) {
+    static_cast<QLineEdit*>(window_->widget(field))->setText(text);
+  }
   // A click without the mouse: no pointer left hovering over a control.
   void press(Control button) { static_cast<QPushButton*>(window_->widget(button))->click(); }
 
@@ -208,8 +214,9 @@ class GoldenTest : public QObject, WindowUnderTest {
     QTest::addColumn<bool>("calculated");
     for (int page = 0; page < 6; ++page)
       for (bool calculated : {false, true}) {
-        const QString name =
-            QStringLiteral("page%1-%2%3").arg(page + 1).arg(kPageNames[page], calculated ? "-calculated" : "");
+        const QString name = QStringLiteral("page%1-%2%3")
+                                 .arg(page + 1)
+                                 .arg(kPageNames[page], calculated ? "-calculated" : "");
         QTest::newRow(qPrintable(name)) << page << calculated;
       }
   }
@@ -227,7 +234,9 @@ class GoldenTest : public QObject, WindowUnderTest {
     checkPicture(window_.get(), QString::fromUtf8(QTest::currentDataTag()));
   }
 
-  void aboutBox() { checkBox([&] { press(Control::Button11); }, QStringLiteral("Form2"), QStringLiteral("about")); }
+  void aboutBox() {
+    checkBox([&] { press(Control::Button11); }, QStringLiteral("Form2"), QStringLiteral("about"));
+  }
 
   void boxes_data() {
     QTest::addColumn<QStringList>("fields");  // name, text, name, text...
@@ -236,8 +245,8 @@ class GoldenTest : public QObject, WindowUnderTest {
     QTest::addColumn<QString>("objectName");
     QTest::newRow("error-box") << QStringList{"Edit1", "abc"} << 0 << static_cast<int>(Control::Button1)
                                << "ErrorBox";
-    QTest::newRow("missing-input-box") << QStringList{} << 0 << static_cast<int>(Control::Button1)
-                                       << "MissingInputBox";
+    QTest::newRow("missing-input-box")
+        << QStringList{} << 0 << static_cast<int>(Control::Button1) << "MissingInputBox";
     QTest::newRow("math-error-box") << QStringList{"Edit3", "-10", "Edit4", "20", "Edit5", "30"} << 1
                                     << static_cast<int>(Control::Button6) << "MathErrorBox";
   }
@@ -248,7 +257,8 @@ class GoldenTest : public QObject, WindowUnderTest {
     QFETCH(QString, objectName);
     window_->notebook()->setCurrentIndex(page);
     for (qsizetype i = 0; i < fields.size(); i += 2) edit(fields[i])->setText(fields[i + 1]);
-    checkBox([&] { press(static_cast<Control>(button)); }, objectName, QString::fromUtf8(QTest::currentDataTag()));
+    checkBox([&] { press(static_cast<Control>(button)); }, objectName,
+             QString::fromUtf8(QTest::currentDataTag()));
   }
 };
 
