@@ -19,6 +19,7 @@
 #include "core/event_runner.h"
 #include "core/number_text.h"
 #include "core/pages/pages.h"
+#include "core/text_store.h"
 
 namespace sorbalem {
 
@@ -35,7 +36,7 @@ struct Step {
   std::string text;
 };
 
-class WindowModel : private TextPort, private Dialogs {
+class WindowModel : private TextStore::Holder, private Dialogs {
  public:
   // As the window starts: start texts set, the stored values 0, "." as the
   // decimal separator.
@@ -45,7 +46,9 @@ class WindowModel : private TextPort, private Dialogs {
 
   // The field's whole text becomes `text`, as one change: when it differs,
   // the field's change handler runs, if it has one.
-  void type(Control field, const std::string& text);
+  void type(Control field, const std::string& text) { store_.type(field, text); }
+  // Writes as a handler does: a step, and a field's change runs its handler.
+  void write(Control control, const std::string& text) { store_.setText(control, text); }
   // Runs the button's page handler; the window's own buttons (exit, About)
   // do nothing here.
   void click(Control button);
@@ -56,10 +59,11 @@ class WindowModel : private TextPort, private Dialogs {
   void setSeparator(const std::string& separator) { format_.decimalSeparator = separator; }
   const FormatSettings& format() const { return format_; }
 
-  std::string text(Control control) const override { return texts_[textIndex(control)]; }
-  const std::array<std::string, kTextControlCount>& texts() const { return texts_; }
+  std::string text(Control control) const { return store_.text(control); }
+  // Fields and labels, as the window shows them: the labels' design texts included.
+  const std::array<std::string, kTextControlCount>& texts() const { return store_.texts(); }
   // Puts a text in place without any event, as a test's starting point.
-  void put(Control control, const std::string& text) { texts_[textIndex(control)] = text; }
+  void put(Control control, const std::string& text) { store_.put(control, text); }
 
   // The writes and boxes since the last call, in order.
   std::vector<Step> takeSteps() { return std::exchange(steps_, {}); }
@@ -70,7 +74,10 @@ class WindowModel : private TextPort, private Dialogs {
   const PreciseRecord& precise() const { return pages_.precise(); }
 
  private:
-  void setText(Control control, const std::string& text) override;
+  void written(Control control, const std::string& text) override {
+    steps_.push_back({Step::Write, control, {}, text});
+  }
+  void runChange(Handler handler) override { run(handler); }
   void showMessage(const std::string& text) override {
     steps_.push_back({Step::Box, {}, BoxKind::Message, text});
   }
@@ -81,7 +88,7 @@ class WindowModel : private TextPort, private Dialogs {
     steps_.push_back({Step::Box, {}, BoxKind::Math, text});
   }
 
-  std::array<std::string, kTextControlCount> texts_{};
+  TextStore store_{*this};
   std::vector<Step> steps_;
   FormatSettings format_;
   EventRunner runner_{*this};

@@ -229,7 +229,7 @@ std::string layout() {
   first = true;
   for (int i = 0; i < kTextControlCount; ++i) {
     const auto& text = window().texts()[i];
-    if (text.empty()) continue;
+    if (text == rowOf(static_cast<Control>(i)).text) continue;
     if (!first) out += ',';
     first = false;
     field(out, controlName(static_cast<Control>(i)), text);
