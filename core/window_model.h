@@ -1,8 +1,8 @@
 #pragma once
 
 // The main window without a window: the texts of its fields and labels in
-// memory, the pages behind them, and every event run as the application runs
-// it. The replay tool, the tests, the fuzzers, the benchmarks and the browser
+// the text store the window keeps too, the pages behind them, and every event
+// run as the application runs it. The replay tool, the tests, the fuzzers, the benchmarks and the browser
 // edition all drive the pages through this, and see what an event did as the
 // ordered list of its writes and boxes.
 //
@@ -38,8 +38,8 @@ struct Step {
 
 class WindowModel : private TextStore::Holder, private Dialogs {
  public:
-  // As the window starts: start texts set, the stored values 0, "." as the
-  // decimal separator.
+  // As the window starts: the labels' design texts, then the start texts,
+  // the stored values 0, "." as the decimal separator.
   WindowModel();
   WindowModel(const WindowModel&) = delete;
   WindowModel& operator=(const WindowModel&) = delete;
