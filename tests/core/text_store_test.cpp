@@ -60,7 +60,9 @@ struct Recorder : TextStore::Holder {
   void written(Control control, const std::string& text) override {
     told.push_back("written " + controlName(control) + " " + text);
   }
-  void runChange(Handler handler) override { told.push_back("change " + std::to_string(static_cast<int>(handler))); }
+  void runChange(Handler handler) override {
+    told.push_back("change " + std::to_string(static_cast<int>(handler)));
+  }
 };
 
 // The store starts as the window is built: fields empty, labels their design

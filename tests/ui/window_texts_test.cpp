@@ -33,7 +33,9 @@ class WindowTextsTest : public QObject, WindowUnderTest {
   QList<SeenBox> play(const TextEvent& event) {
     return answerBoxes([&] {
       switch (event.kind) {
-        case TextEvent::Type: qobject_cast<QLineEdit*>(window_->widget(event.control))->setText(qText(event.text)); break;
+        case TextEvent::Type:
+          qobject_cast<QLineEdit*>(window_->widget(event.control))->setText(qText(event.text));
+          break;
         case TextEvent::Write: window_->setText(event.control, event.text); break;
         case TextEvent::Click: qobject_cast<QPushButton*>(window_->widget(event.control))->click(); break;
       }
@@ -90,13 +92,14 @@ class WindowTextsTest : public QObject, WindowUnderTest {
     }
     // Written, the pages behind stay unmade; made now, they show the model's texts.
     if (!typedBehind)
-      for (int page = 1; page < static_cast<int>(notebookPages().size()); ++page) QVERIFY(!window_->pageBuilt(page));
+      for (int page = 1; page < static_cast<int>(notebookPages().size()); ++page)
+        QVERIFY(!window_->pageBuilt(page));
     makeEveryPage(*window_);
     for (int i = 0; i < kTextControlCount; ++i) {
       const auto control = static_cast<Control>(i);
       QWidget* widget = window_->widget(control);
-      const QString shown = isEdit(control) ? qobject_cast<QLineEdit*>(widget)->text()
-                                            : qobject_cast<QLabel*>(widget)->text();
+      const QString shown =
+          isEdit(control) ? qobject_cast<QLineEdit*>(widget)->text() : qobject_cast<QLabel*>(widget)->text();
       QCOMPARE(shown, qText(model.text(control)));
     }
   }
@@ -108,7 +111,8 @@ class WindowTextsTest : public QObject, WindowUnderTest {
     const std::string hint = model.text(Control::Label13);
     QVERIFY(!hint.empty());
     QLineEdit* field = qobject_cast<QLineEdit*>(window_->widget(Control::Edit5));
-    for (const auto& [key, after] : {std::pair{Qt::Key_1, "1"}, {Qt::Key_2, "12"}, {Qt::Key_Backspace, "1"}}) {
+    for (const auto& [key, after] :
+         {std::pair{Qt::Key_1, "1"}, {Qt::Key_2, "12"}, {Qt::Key_Backspace, "1"}}) {
       window_->setText(Control::Label13, "");
       QTest::keyClick(field, key);
       QCOMPARE(window_->text(Control::Edit5), std::string(after));
