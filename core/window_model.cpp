@@ -11,20 +11,9 @@ std::string_view boxName(BoxKind kind) {
   return "";
 }
 
-WindowModel::WindowModel() : pages_(PageContext{*this, *this, format_}) {
+WindowModel::WindowModel() : pages_(PageContext{store_, *this, format_}) {
   pages_.setStartTexts();
   steps_.clear();
-}
-
-void WindowModel::setText(Control control, const std::string& text) {
-  texts_[textIndex(control)] = text;
-  steps_.push_back({Step::Write, control, {}, text});
-}
-
-void WindowModel::type(Control field, const std::string& text) {
-  if (!isEdit(field) || texts_[textIndex(field)] == text) return;
-  texts_[textIndex(field)] = text;
-  run(rowOf(field).handler);
 }
 
 void WindowModel::click(Control button) {

@@ -1,8 +1,8 @@
 #pragma once
 
 // The main window without a window: the texts of its fields and labels in
-// memory, the pages behind them, and every event run as the application runs
-// it. The replay tool, the tests, the fuzzers, the benchmarks and the browser
+// the text store the window keeps too, the pages behind them, and every event
+// run as the application runs it. The replay tool, the tests, the fuzzers, the benchmarks and the browser
 // edition all drive the pages through this, and see what an event did as the
 // ordered list of its writes and boxes.
 //
@@ -19,6 +19,7 @@
 #include "core/event_runner.h"
 #include "core/number_text.h"
 #include "core/pages/pages.h"
+#include "core/text_store.h"
 
 namespace sorbalem {
 
@@ -35,17 +36,19 @@ struct Step {
   std::string text;
 };
 
-class WindowModel : private TextPort, private Dialogs {
+class WindowModel : private TextStore::Holder, private Dialogs {
  public:
-  // As the window starts: start texts set, the stored values 0, "." as the
-  // decimal separator.
+  // As the window starts: the labels' design texts, then the start texts,
+  // the stored values 0, "." as the decimal separator.
   WindowModel();
   WindowModel(const WindowModel&) = delete;
   WindowModel& operator=(const WindowModel&) = delete;
 
   // The field's whole text becomes `text`, as one change: when it differs,
   // the field's change handler runs, if it has one.
-  void type(Control field, const std::string& text);
+  void type(Control field, const std::string& text) { store_.type(field, text); }
+  // Writes as a handler does: a step, and a field's change runs its handler.
+  void write(Control control, const std::string& text) { store_.setText(control, text); }
   // Runs the button's page handler; the window's own buttons (exit, About)
   // do nothing here.
   void click(Control button);
@@ -56,10 +59,11 @@ class WindowModel : private TextPort, private Dialogs {
   void setSeparator(const std::string& separator) { format_.decimalSeparator = separator; }
   const FormatSettings& format() const { return format_; }
 
-  std::string text(Control control) const override { return texts_[textIndex(control)]; }
-  const std::array<std::string, kTextControlCount>& texts() const { return texts_; }
+  std::string text(Control control) const { return store_.text(control); }
+  // Fields and labels, as the window shows them: the labels' design texts included.
+  const std::array<std::string, kTextControlCount>& texts() const { return store_.texts(); }
   // Puts a text in place without any event, as a test's starting point.
-  void put(Control control, const std::string& text) { texts_[textIndex(control)] = text; }
+  void put(Control control, const std::string& text) { store_.put(control, text); }
 
   // The writes and boxes since the last call, in order.
   std::vector<Step> takeSteps() { return std::exchange(steps_, {}); }
@@ -70,7 +74,10 @@ class WindowModel : private TextPort, private Dialogs {
   const PreciseRecord& precise() const { return pages_.precise(); }
 
  private:
-  void setText(Control control, const std::string& text) override;
+  void written(Control control, const std::string& text) override {
+    steps_.push_back({Step::Write, control, {}, text});
+  }
+  void runChange(Handler handler) override { run(handler); }
   void showMessage(const std::string& text) override {
     steps_.push_back({Step::Box, {}, BoxKind::Message, text});
   }
@@ -81,7 +88,7 @@ class WindowModel : private TextPort, private Dialogs {
     steps_.push_back({Step::Box, {}, BoxKind::Math, text});
   }
 
-  std::array<std::string, kTextControlCount> texts_{};
+  TextStore store_{*this};
   std::vector<Step> steps_;
   FormatSettings format_;
   EventRunner runner_{*this};

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
@@ -82,10 +83,6 @@ MainWindow::MainWindow(Desktop& desktop) : desktop_(desktop), runner_(desktop.bo
   setFont(designFont(kDesign.fontHeight));
   if (notebookPages().size() != kPageCount) throw std::logic_error("the window expects six pages");
 
-  for (const PageRow& page : notebookPages())
-    for (const ControlRow& row : page.controls)
-      if (hasText(row.id)) texts_[textIndex(row.id)] = isEdit(row.id) ? std::string() : std::string(row.text);
-
   buildNotebook();
   for (const ControlRow& row : windowButtons()) {
     QWidget* button = buildControl(row, rowName(row.id), this);
@@ -94,7 +91,7 @@ MainWindow::MainWindow(Desktop& desktop) : desktop_(desktop), runner_(desktop.bo
     connectRow(row);
   }
 
-  pages_ = std::make_unique<Pages>(PageContext{*this, desktop_.boxes(), desktop_.format()});
+  pages_ = std::make_unique<Pages>(PageContext{store_, desktop_.boxes(), desktop_.format()});
   precise_ = std::make_unique<PreciseLines>(pages_->precise(), desktop_.format());
   buildPage(0);
 
@@ -151,17 +148,14 @@ void MainWindow::buildPage(int page) {
     QWidget* widget = buildControl(row, rowName(row.id), sheet);
     widgets_[static_cast<int>(row.id)] = widget;
     // What the page holds by now, where it is not what the row made.
-    if (hasText(row.id) && texts_[textIndex(row.id)] != (isEdit(row.id) ? "" : row.text))
-      showText(row.id, widget, texts_[textIndex(row.id)]);
+    if (hasText(row.id) && store_.text(row.id) != (isEdit(row.id) ? "" : row.text))
+      showText(row.id, widget, store_.text(row.id));
   }
   adoptDesktopConventions(rows, sheet);
   precise_->buildOn(page, sheet);
   sheets_[page] = sheet;
-  // Only now do changes count: the handlers saw these texts when they were written.
-  for (const ControlRow& row : rows) {
-    connectRow(row);
-    if (hasText(row.id)) std::string().swap(texts_[textIndex(row.id)]);
-  }
+  // Only now do changes count: the store ran their handlers when they were written.
+  for (const ControlRow& row : rows) connectRow(row);
   orderTabs();
   sheet->show();
 }
@@ -243,7 +237,7 @@ void MainWindow::placePages() {
         // them, and only such a one is measured, on a label made for the purpose.
         if (place.top() > corner.bottom() || place.left() > corner.right()) continue;
         const std::unique_ptr<QWidget> probe(buildControl(row, QString(), pageWidgets_[page]));
-        showText(row.id, probe.get(), texts_[textIndex(row.id)]);
+        showText(row.id, probe.get(), store_.text(row.id));
         place.setSize(probe->size());
       }
       clear(place);
@@ -272,13 +266,15 @@ QPoint MainWindow::sheetPlace() const {
 }
 
 void MainWindow::connectRow(const ControlRow& row) {
-  if (row.handler == Handler::None) return;
-  if (isButton(row.id)) {
-    connect(static_cast<QPushButton*>(widget(row.id)), &QPushButton::clicked, this,
-            [this, h = row.handler] { run(h); });
-  } else if (isEdit(row.id)) {
-    // Every change of the text counts, typed, deleted, pasted or written.
+  if (isEdit(row.id)) {
+    // Every change of the text goes to the store, typed, deleted or pasted;
+    // the store runs the field's change handler.
     connect(static_cast<QLineEdit*>(widget(row.id)), &QLineEdit::textChanged, this,
+            [this, id = row.id](const QString& text) {
+              if (!mirroring_) store_.type(id, text.toStdString());
+            });
+  } else if (isButton(row.id) && row.handler != Handler::None) {
+    connect(static_cast<QPushButton*>(widget(row.id)), &QPushButton::clicked, this,
             [this, h = row.handler] { run(h); });
   }
 }
@@ -297,26 +293,10 @@ void MainWindow::run(Handler handler) {
   precise_->refresh();
 }
 
-std::string MainWindow::text(Control control) const {
-  if (!hasText(control)) throw std::logic_error(controlName(control) + " has no text");
-  if (!isBuilt(control)) return texts_[textIndex(control)];
-  const QWidget* widget = widgets_[static_cast<int>(control)];
-  if (isEdit(control)) return static_cast<const QLineEdit*>(widget)->text().toStdString();
-  return static_cast<const QLabel*>(widget)->text().toStdString();
-}
-
-void MainWindow::setText(Control control, const std::string& text) {
-  if (!hasText(control)) throw std::logic_error(controlName(control) + " has no text");
-  if (!isBuilt(control)) {
-    // Kept as the widget would keep it; a field's change runs its handler,
-    // as the field's own signal would.
-    std::string& kept = texts_[textIndex(control)];
-    if (kept == text) return;
-    kept = text;
-    if (const Handler handler = rowOf(control).handler; isEdit(control) && handler != Handler::None)
-      run(handler);
-    return;
-  }
+// A page not made yet shows the store's texts when it is made.
+void MainWindow::written(Control control, const std::string& text) {
+  if (!isBuilt(control)) return;
+  const QScopedValueRollback<bool> mirroring(mirroring_, true);
   showText(control, widgets_[static_cast<int>(control)], text);
 }
 

@@ -4,10 +4,11 @@
 // About button. It shows the pages' texts in its widgets and sends clicks and
 // text changes to the page handlers.
 //
-// Only the first page's controls are made with the window. Another page's are
-// made when the page is first shown or one of its widgets is asked for; until
-// then the window keeps that page's texts itself, so reading and writing them
-// works the same at any time.
+// The texts live in the core's text store, which also decides what a change
+// of a field's text runs; the widgets show them. Only the first page's
+// controls are made with the window. Another page's are made when the page is
+// first shown or one of its widgets is asked for, from the store's texts, so
+// reading and writing them works the same at any time.
 
 #include <QWidget>
 #include <array>
@@ -17,6 +18,7 @@
 #include "core/controls.h"
 #include "core/event_runner.h"
 #include "core/pages/pages.h"
+#include "core/text_store.h"
 
 class QTabWidget;
 
@@ -26,15 +28,16 @@ class AboutBox;
 class Desktop;
 class PreciseLines;
 
-class MainWindow : public QWidget, public TextPort {
+class MainWindow : public QWidget, private TextStore::Holder {
   Q_OBJECT
 
  public:
   explicit MainWindow(Desktop& desktop);
   ~MainWindow() override;
 
-  std::string text(Control control) const override;
-  void setText(Control control, const std::string& text) override;
+  // The texts as the pages read and write them; a write is a handler's.
+  std::string text(Control control) const { return store_.text(control); }
+  void setText(Control control, const std::string& text) { store_.setText(control, text); }
 
   QTabWidget* notebook() const { return notebook_; }
   // The control's widget; makes its page's controls if they are not made yet.
@@ -66,6 +69,8 @@ class MainWindow : public QWidget, public TextPort {
   QPoint sheetPlace() const;
   void fitOuterSize();
   bool isBuilt(Control control) const;
+  void written(Control control, const std::string& text) override;
+  void runChange(Handler handler) override { run(handler); }
 
   Desktop& desktop_;
   EventRunner runner_;
@@ -74,8 +79,9 @@ class MainWindow : public QWidget, public TextPort {
   std::array<QWidget*, kPageCount> pageWidgets_{};
   std::array<QWidget*, kPageCount> sheets_{};
   std::array<QWidget*, static_cast<int>(Control::Notebook) + 1> widgets_{};
-  // The texts of the fields and labels whose page is not made yet.
-  std::array<std::string, kTextControlCount> texts_;
+  TextStore store_{*this};
+  // While a field shows what the store holds: its echo is no user's change.
+  bool mirroring_ = false;
   std::unique_ptr<Pages> pages_;
   std::unique_ptr<PreciseLines> precise_;
   std::unique_ptr<AboutBox> about_;

@@ -144,8 +144,9 @@ std::string layout() {
   // The texts the pages put in place as the window starts, over the rows'.
   Json startTexts = Json::object();
   for (int i = 0; i < kTextControlCount; ++i) {
-    const auto& start = window().texts()[i];
-    if (!start.empty()) startTexts[controlName(static_cast<Control>(i))] = start;
+    // Only what differs from the row's own text: the rows already carry that.
+    const auto& text = window().texts()[i];
+    if (text != rowOf(static_cast<Control>(i)).text) startTexts[controlName(static_cast<Control>(i))] = text;
   }
   return text({
       // The boxes' caption is the program's name, as on the desktop.
