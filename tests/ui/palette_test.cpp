@@ -12,6 +12,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -282,6 +283,50 @@ class PaletteTest : public QObject {
     QApplication::setPalette(QApplication::style()->standardPalette());
     QCoreApplication::processEvents();
     checkAll(false);
+  }
+
+  // A drawing in a light ink covers the very pixels its black lines do, on a
+  // screen of any scale: not one drawn larger, smaller or blurred.
+  void inkedDrawingKeepsItsLines_data() {
+    QTest::addColumn<qreal>("scale");
+    for (qreal scale : {1.0, 1.5, 2.0}) QTest::newRow(qPrintable(QString::number(scale))) << scale;
+  }
+  void inkedDrawingKeepsItsLines() {
+    QFETCH(qreal, scale);
+    int drawings = 0;
+    for (const PageRow& page : notebookPages()) {
+      for (const ControlRow& row : page.controls) {
+        if (row.kind != RowKind::Picture) continue;
+        ++drawings;
+        const QString name = QString::fromUtf8(row.text.data(), static_cast<qsizetype>(row.text.size()));
+        // Where each palette's ink covers a pixel, at the screen's scale.
+        const auto covered = [&](const QPalette& palette) {
+          QApplication::setPalette(palette);
+          SvgPicture picture(QStringLiteral(":/drawings/") + name);
+          picture.resize(picture.pictureSize());
+          QImage image(picture.size() * scale, QImage::Format_ARGB32_Premultiplied);
+          image.setDevicePixelRatio(scale);
+          image.fill(Qt::transparent);
+          picture.render(&image, QPoint(), QRegion(), {});
+          return std::pair(image, lineColour(&picture));
+        };
+        const auto [black, blackInk] = covered(QApplication::style()->standardPalette());
+        const auto [light, lightInk] = covered(adwaitaDark());
+        QCOMPARE(blackInk, QColor(Qt::black));
+        QVERIFY2(lightInk != blackInk, qPrintable(name));
+        int lines = 0, differ = 0;
+        for (int y = 0; y < black.height(); ++y) {
+          for (int x = 0; x < black.width(); ++x) {
+            const int a = qAlpha(black.pixel(x, y)), b = qAlpha(light.pixel(x, y));
+            lines += a > 0 ? 1 : 0;
+            differ += std::abs(a - b) > 64 ? 1 : 0;
+          }
+        }
+        QVERIFY2(lines > 100, qPrintable(name));
+        QVERIFY2(differ * 100 <= lines, qPrintable(QStringLiteral("%1: %2 of %3 pixels differ").arg(name).arg(differ).arg(lines)));
+      }
+    }
+    QCOMPARE(drawings, 6);
   }
 };
 
