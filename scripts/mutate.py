@@ -264,12 +264,12 @@ def copy_tree(destination: Path) -> None:
         shutil.copymode(source, target)
     if not destination.is_dir():
         return
-    for path in sorted(destination.rglob("*")):
-        relative = path.relative_to(destination)
-        if any(relative.parts[:len(Path(k).parts)] == Path(k).parts for k in KEPT_IN_COPY):
-            continue
-        if path.is_file() and relative.as_posix() not in names:
-            path.unlink()
+    for folder, folders, files in os.walk(destination):
+        relative = Path(folder).relative_to(destination)
+        folders[:] = [f for f in folders if (relative / f).as_posix() not in KEPT_IN_COPY]
+        for name in files:
+            if (relative / name).as_posix() not in names:
+                (Path(folder) / name).unlink()
 
 
 class Suite:
