@@ -302,7 +302,7 @@ class PaletteTest : public QObject {
         // Where each palette's ink covers a pixel, at the screen's scale.
         const auto covered = [&](const QPalette& palette) {
           QApplication::setPalette(palette);
-          SvgPicture picture(QStringLiteral(":/drawings/") + name);
+          SvgPicture picture(QStringLiteral(":/drawings/") + name, nullptr);
           picture.resize(picture.pictureSize());
           QImage image(picture.size() * scale, QImage::Format_ARGB32_Premultiplied);
           image.setDevicePixelRatio(scale);
@@ -310,20 +310,21 @@ class PaletteTest : public QObject {
           picture.render(&image, QPoint(), QRegion(), {});
           return std::pair(image, lineColour(&picture));
         };
-        const auto [black, blackInk] = covered(QApplication::style()->standardPalette());
-        const auto [light, lightInk] = covered(adwaitaDark());
-        QCOMPARE(blackInk, QColor(Qt::black));
-        QVERIFY2(lightInk != blackInk, qPrintable(name));
+        const auto [plain, plainInk] = covered(QApplication::style()->standardPalette());
+        const auto [inked, ink] = covered(adwaitaDark());
+        QCOMPARE(plainInk, QColor(Qt::black));
+        QVERIFY2(ink != plainInk, qPrintable(name));
         int lines = 0, differ = 0;
-        for (int y = 0; y < black.height(); ++y) {
-          for (int x = 0; x < black.width(); ++x) {
-            const int a = qAlpha(black.pixel(x, y)), b = qAlpha(light.pixel(x, y));
+        for (int y = 0; y < plain.height(); ++y) {
+          for (int x = 0; x < plain.width(); ++x) {
+            const int a = qAlpha(plain.pixel(x, y)), b = qAlpha(inked.pixel(x, y));
             lines += a > 0 ? 1 : 0;
             differ += std::abs(a - b) > 64 ? 1 : 0;
           }
         }
         QVERIFY2(lines > 100, qPrintable(name));
-        QVERIFY2(differ * 100 <= lines, qPrintable(QStringLiteral("%1: %2 of %3 pixels differ").arg(name).arg(differ).arg(lines)));
+        QVERIFY2(differ * 100 <= lines,
+                 qPrintable(QStringLiteral("%1: %2 of %3 pixels differ").arg(name).arg(differ).arg(lines)));
       }
     }
     QCOMPARE(drawings, 6);
