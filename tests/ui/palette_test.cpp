@@ -286,13 +286,9 @@ class PaletteTest : public QObject {
   }
 
   // A drawing in a light ink covers the very pixels its black lines do, on a
-  // screen of any scale: not one drawn larger, smaller or blurred.
-  void inkedDrawingKeepsItsLines_data() {
-    QTest::addColumn<qreal>("scale");
-    for (qreal scale : {1.0, 1.5, 2.0}) QTest::newRow(qPrintable(QString::number(scale))) << scale;
-  }
+  // screen of any scale (tests/ui/CMakeLists.txt runs this on scaled ones
+  // too): not one drawn larger, smaller or blurred.
   void inkedDrawingKeepsItsLines() {
-    QFETCH(qreal, scale);
     int drawings = 0;
     for (const PageRow& page : notebookPages()) {
       for (const ControlRow& row : page.controls) {
@@ -304,6 +300,7 @@ class PaletteTest : public QObject {
           QApplication::setPalette(palette);
           SvgPicture picture(QStringLiteral(":/drawings/") + name, nullptr);
           picture.resize(picture.pictureSize());
+          const qreal scale = picture.devicePixelRatioF();
           QImage image(picture.size() * scale, QImage::Format_ARGB32_Premultiplied);
           image.setDevicePixelRatio(scale);
           image.fill(Qt::transparent);
