@@ -4,7 +4,7 @@
     python3 scripts/mutate.py                    # every fault in scripts/mutants.txt
     python3 scripts/mutate.py --only pow-limit   # the faults whose names contain a word
     python3 scripts/mutate.py --list             # check the list applies, plant nothing
-    python3 scripts/mutate.py --work build/mutate --only web   # keep the copy and its builds for the next run
+    python3 scripts/mutate.py --work build/mutate --only offline   # keep the copy and its builds for the next run
 
 A fault is an exact text replacement inside one named function (or the
 initializer of one named constant, for the tables), so the list keeps working
@@ -55,6 +55,7 @@ DEFAULT_LIST = Path(__file__).resolve().parent / "mutants.txt"
 SOURCE_DIRS = ("core", "ui", "tools", "web")
 SOURCE_SUFFIXES = {".cpp", ".h", ".cc", ".hpp"}
 SUITES = ("ctest", "web")
+KEYS = {"function", "find", "replace", "file", "unobservable", "suite", "tests"}
 # Left alone when the copy is brought up to date: its builds and packages.
 KEPT_IN_COPY = ("build", "tests/web/node_modules")
 
@@ -107,7 +108,7 @@ def read_list(path: Path) -> list[Mutant]:
             continue
         key, sep, value = raw.partition(":")
         key = key.strip()
-        if not sep or name is None or key not in {"function", "find", "replace", "file", "unobservable", "suite", "tests"}:
+        if not sep or name is None or key not in KEYS:
             raise ListError(f"{path}:{number}: not a `key: value` line of a fault: {raw!r}")
         # One blank after the colon belongs to the syntax; the rest is the text.
         fields[key] = unescape(value[1:] if value.startswith(" ") else value)
@@ -287,7 +288,8 @@ class Suite:
         else:
             self.env = {"SORBALEM_WEB_ENGINES": web_engines, "WEB_JOBS": str(jobs), "SORBALEM_WEB_BUILT": "0"}
             self.build = ["cmake", "--build", "--preset", "wasm", f"-j{jobs}", "--target", "web"]
-            # Built (and the npm packages installed) by the first run of the script.
+            # set_up runs the whole script once (packages, build, tests); a fault
+            # then rebuilds the site and runs only the tests.
             self.test = ["bash", "scripts/test-web.sh", "-x"]
             self.select = "-k"
             self.prepare = []
