@@ -788,6 +788,34 @@ class DesktopConventionsTest : public QObject, WindowUnderTest {
     // The frame's last row and one more stay free of the caption.
     QVERIFY2(lowest < low->height() * scale - 2 * scale, qPrintable(QString::number(lowest)));
   }
+
+  // A field whose label a calculation writes is renamed aloud: the screen
+  // reader hears of the field's new name, not only of the label's text.
+  void fieldRenamedAloud() {
+#if !SORBALEM_QT_GUI_PRIVATE
+    QSKIP("needs Qt's private headers (qt6-base-private-dev)");
+#else
+    QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform != nullptr);
+    QList<SeenEvent> events;
+    seenEvents = &events;
+    QAccessible::installUpdateHandler(recordEvent);
+    platform->setActive(true);
+    const auto restore = qScopeGuard([platform] {
+      platform->setActive(false);
+      QAccessible::installUpdateHandler(nullptr);
+      seenEvents = nullptr;
+    });
+    QTest::keyClicks(edit("Edit1"), "7");
+    QTest::keyClicks(edit("Edit24"), "x");
+    withBoxes([&] { QTest::mouseClick(button("Button1"), Qt::LeftButton); });
+    QLineEdit* field = edit("Edit24");
+    QCOMPARE(accessibleName(field), QStringLiteral("Индуктивность катушки, мкГн"));
+    QVERIFY(std::any_of(events.begin(), events.end(), [&](const SeenEvent& e) {
+      return e.object == field && e.type == QAccessible::NameChanged;
+    }));
+#endif
+  }
 };
 
 QTEST_MAIN(DesktopConventionsTest)
