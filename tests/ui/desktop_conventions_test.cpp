@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
@@ -815,6 +816,20 @@ class DesktopConventionsTest : public QObject, WindowUnderTest {
       return e.object == field && e.type == QAccessible::NameChanged;
     }));
 #endif
+  }
+
+  // Help opens in the middle of the screen with its frame and title bar, as
+  // the window manager draws them (tests/ui/CMakeLists.txt runs this under one).
+  void helpOpensInTheMiddle() {
+    HelpViewer& viewer = desktop_->help().viewer();
+    edit("Edit1")->setFocus();
+    QTest::keyClick(edit("Edit1"), Qt::Key_F1);
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+      QTRY_VERIFY(viewer.frameGeometry().top() < viewer.geometry().top());
+    const QPoint off = viewer.frameGeometry().center() - viewer.screen()->availableGeometry().center();
+    QVERIFY2(std::abs(off.x()) <= 2 && std::abs(off.y()) <= 2,
+             qPrintable(QStringLiteral("%1, %2 px from the middle").arg(off.x()).arg(off.y())));
   }
 };
 
