@@ -187,7 +187,8 @@ class LanguageTest : public QObject {
     for (Language language : {Language::Russian, Language::English}) {
       Windows w(language);
       makeEveryPage(*w.window);
-      const QList<QLabel*> labels = w.window->findChildren<QLabel*>() + w.window->aboutBox().findChildren<QLabel*>();
+      const QList<QLabel*> labels =
+          w.window->findChildren<QLabel*>() + w.window->aboutBox().findChildren<QLabel*>();
       int shown = 0;
       for (const QLabel* label : labels) {
         if (label->text().isEmpty()) continue;
