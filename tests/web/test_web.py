@@ -1253,7 +1253,8 @@ def test_new_worker_deletes_old_caches(browser):
         s.handler.worker_tail = "// the next version\n"
         assert p.b.js_async("""
             const done = arguments[0];
-            navigator.serviceWorker.getRegistration().then((r) => r.update().then(() => done(!!(r.installing || r.waiting))));""")
+            navigator.serviceWorker.getRegistration().then((r) =>
+                r.update().then(() => done(!!(r.installing || r.waiting))));""")
         wait("the new worker to take over", lambda: p.b.js_async("""
             navigator.serviceWorker.getRegistration().then((r) =>
                 arguments[0](!r.installing && !r.waiting && r.active.state === 'activated'))"""))
