@@ -99,6 +99,7 @@ class Site(http.server.SimpleHTTPRequestHandler):
     missing = ()     # files answered 404, as by a host that lost them
     inject = ""      # put before index.html's first script
     worker_tail = ""  # put after the service worker's script: a new version of it
+    gone = False     # the server stopped: not even a connection the browser opened before gets an answer
 
     def end_headers(self):
         # Nothing in the HTTP cache: with the server gone, only the service
@@ -115,6 +116,11 @@ class Site(http.server.SimpleHTTPRequestHandler):
         self.wfile.write(data)
 
     def do_GET(self):
+        if self.gone:
+            # Browsers open connections ahead of need; one left from before
+            # the stop must not serve the page the cache should.
+            self.close_connection = True
+            return
         url = urllib.parse.urlsplit(self.path)
         if url.path.lstrip("/") in self.missing:
             return self.send_error(404)
@@ -149,6 +155,7 @@ class Server:
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
 
     def stop(self):
+        self.handler.gone = True
         if self.httpd:
             self.httpd.shutdown()
             self.httpd.server_close()
