@@ -311,9 +311,16 @@ class Suite:
         # For the web, the whole of test-web.sh: packages, configuration, build, tests.
         return run(self.tests(self.union(selections)), tree, log, self.env)
 
+    def rebuild(self, tree: Path, log: Path) -> bool:
+        if self.kind == "web":
+            # The site staged afresh every time: a staging left from the last
+            # fault has been seen to outlive the file's restoring.
+            (tree / "build/wasm/web-build/web.staged").unlink(missing_ok=True)
+        return run(self.build, tree, log, self.env)
+
     def check(self, tree: Path, log: Path, selection: str | None) -> tuple[bool, bool]:
         """(built, passed) with the fault planted."""
-        if not run(self.build, tree, log, self.env):
+        if not self.rebuild(tree, log):
             return False, False
         env = {**self.env, "SORBALEM_WEB_BUILT": "1"} if self.kind == "web" else self.env
         return True, run(self.tests(selection), tree, log, env)
@@ -405,7 +412,7 @@ def main() -> int:
 
     # Leave the copy's builds as they were before the last fault.
     for suite in ready.values():
-        run(suite.build, tree, log, suite.env)
+        suite.rebuild(tree, log)
     if not args.keep and args.work is None:
         shutil.rmtree(work, ignore_errors=True)
     print(f"mutants: {len(mutants)} planted, {caught} caught, {survived} survived, {unobservable} unobservable")
