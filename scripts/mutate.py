@@ -312,10 +312,6 @@ class Suite:
         return run(self.tests(self.union(selections)), tree, log, self.env)
 
     def rebuild(self, tree: Path, log: Path) -> bool:
-        if self.kind == "web":
-            # The site staged afresh every time: a staging left from the last
-            # fault has been seen to outlive the file's restoring.
-            (tree / "build/wasm/web-build/web.staged").unlink(missing_ok=True)
         return run(self.build, tree, log, self.env)
 
     def check(self, tree: Path, log: Path, selection: str | None) -> tuple[bool, bool]:
