@@ -4,20 +4,36 @@
     python3 scripts/mutate.py                    # every fault in scripts/mutants.txt
     python3 scripts/mutate.py --only pow-limit   # the faults whose names contain a word
     python3 scripts/mutate.py --list             # check the list applies, plant nothing
+    python3 scripts/mutate.py --work build/mutate --only offline   # keep the copy and its builds for the next run
 
 A fault is an exact text replacement inside one named function (or the
 initializer of one named constant, for the tables), so the list keeps working
-when code moves between files. The copy is built once with the
-CI preset; each fault is then an incremental rebuild plus a ctest run that
-stops at the first failure. A fault is caught when a test fails after
-planting it (a fault that does not build is a mistake in the list); one marked `unobservable:` is expected to survive and says
-why. The last line is a summary that scripts can read:
+when code moves between files; in a file without functions (the page's
+script, markup and style, the build's scripts) it is a text that occurs once
+in the named file. A fault is caught when a test fails after planting it (a
+fault that does not build is a mistake in the list); one marked
+`unobservable:` is expected to survive and says why.
+
+Two suites catch faults. `ctest`, for the core, the desktop program and the
+tools: the copy is built once with the CI preset; each fault is then an
+incremental rebuild plus a ctest run that stops at the first failure. `web`,
+for every fault planted under web/: the copy's browser edition is built and
+tested once as scripts/test-web.sh does; each fault then rebuilds the staged
+site and runs the browser tests in Chromium alone (the other engines would
+triple a fault's minute; --web-engines asks for them), stopping at the first
+failure. A fault's `tests:` narrows its run to the tests that should catch it:
+a ctest regular expression, or a pytest -k expression. Each suite is built
+only when a chosen fault needs it. The copy's builds are its own, under its
+build/; with --work naming the folder of an earlier run the copy is brought
+up to date and its builds reused (and under /work the compiler cache hits).
+The last line is a summary that scripts can read:
 
     mutants: N planted, C caught, S survived, U unobservable
 
 Exit status: 0 when every fault that can be observed was caught, 1 when one
 survived, 2 when the list itself is broken (a function or a text not found).
-Not part of CI: a full run takes a few minutes per dozen faults.
+Not part of CI: a full run takes a few minutes per dozen faults, a minute or
+so per browser fault.
 """
 
 from __future__ import annotations
@@ -38,16 +54,22 @@ DEFAULT_LIST = Path(__file__).resolve().parent / "mutants.txt"
 # Where faults may be planted: the program's own code, never its tests.
 SOURCE_DIRS = ("core", "ui", "tools", "web")
 SOURCE_SUFFIXES = {".cpp", ".h", ".cc", ".hpp"}
+SUITES = ("ctest", "web")
+KEYS = {"function", "find", "replace", "file", "unobservable", "suite", "tests"}
+# Left alone when the copy is brought up to date: its builds and packages.
+KEPT_IN_COPY = ("build", "tests/web/node_modules")
 
 
 @dataclasses.dataclass
 class Mutant:
     name: str
-    function: str
     find: str
     replace: str
+    function: str | None = None
     file: str | None = None
     unobservable: str | None = None
+    suite: str | None = None  # None: web for a fault under web/, else ctest
+    tests: str | None = None
     line: int = 0
 
 
@@ -68,9 +90,13 @@ def read_list(path: Path) -> list[Mutant]:
     def close() -> None:
         if name is None:
             return
-        missing = {"function", "find", "replace"} - fields.keys()
+        missing = {"find", "replace"} - fields.keys()
+        if "function" not in fields and "file" not in fields:
+            missing.add("function (or file)")
         if missing:
             raise ListError(f"{path}:{start}: [{name}] lacks {', '.join(sorted(missing))}")
+        if fields.get("suite", "ctest") not in SUITES:
+            raise ListError(f"{path}:{start}: [{name}] suite is one of {', '.join(SUITES)}")
         mutants.append(Mutant(name=name, line=start, **fields))
 
     for number, raw in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
@@ -82,7 +108,7 @@ def read_list(path: Path) -> list[Mutant]:
             continue
         key, sep, value = raw.partition(":")
         key = key.strip()
-        if not sep or name is None or key not in {"function", "find", "replace", "file", "unobservable"}:
+        if not sep or name is None or key not in KEYS:
             raise ListError(f"{path}:{number}: not a `key: value` line of a fault: {raw!r}")
         # One blank after the colon belongs to the syntax; the rest is the text.
         fields[key] = unescape(value[1:] if value.startswith(" ") else value)
@@ -172,6 +198,16 @@ class Site:
 
 
 def locate(tree: Path, mutant: Mutant) -> Site:
+    if mutant.function is None:
+        path = tree / mutant.file
+        if not path.is_file():
+            raise ListError(f"[{mutant.name}]: no file {mutant.file}")
+        text = path.read_text(encoding="utf-8")
+        count = text.count(mutant.find)
+        if count != 1:
+            raise ListError(f"[{mutant.name}]: {mutant.find!r} occurs {count} times in {mutant.file}; "
+                            "it must occur once")
+        return Site(path, text.find(mutant.find))
     files = [tree / mutant.file] if mutant.file else source_files(tree)
     definitions = []
     for path in files:
@@ -197,23 +233,93 @@ def locate(tree: Path, mutant: Mutant) -> Site:
     return sites[0]
 
 
-def run(command: list[str], cwd: Path, log: Path) -> bool:
+def suite_of(tree: Path, mutant: Mutant, site: Site) -> str:
+    if mutant.suite:
+        return mutant.suite
+    return "web" if site.path.relative_to(tree).parts[0] == "web" else "ctest"
+
+
+def run(command: list[str], cwd: Path, log: Path, env: dict[str, str] | None = None) -> bool:
     with log.open("a", encoding="utf-8") as out:
         out.write("\n$ " + " ".join(command) + "\n")
         out.flush()
-        return subprocess.run(command, cwd=cwd, stdout=out, stderr=subprocess.STDOUT).returncode == 0
+        return subprocess.run(command, cwd=cwd, stdout=out, stderr=subprocess.STDOUT,
+                              env={**os.environ, **(env or {})}).returncode == 0
 
 
 def copy_tree(destination: Path) -> None:
-    """The files git knows of, committed or not, as they are in the work tree."""
+    """The files git knows of, committed or not, as they are in the work tree.
+
+    Into an earlier copy only what differs is written (with a new time, so
+    its builds see it), and what git no longer knows of goes; its builds stay.
+    """
     listed = subprocess.run(["git", "ls-files", "-z", "--cached", "--others", "--exclude-standard"],
                             cwd=ROOT, check=True, capture_output=True).stdout.decode().split("\0")
-    for name in filter(None, listed):
-        source = ROOT / name
-        if source.is_file():
-            target = destination / name
-            target.parent.mkdir(parents=True, exist_ok=True)
-            shutil.copy2(source, target)
+    names = {name for name in listed if name and (ROOT / name).is_file()}
+    for name in sorted(names):
+        source, target = ROOT / name, destination / name
+        if target.is_file() and target.read_bytes() == source.read_bytes():
+            continue
+        target.parent.mkdir(parents=True, exist_ok=True)
+        shutil.copyfile(source, target)
+        shutil.copymode(source, target)
+    if not destination.is_dir():
+        return
+    for folder, folders, files in os.walk(destination):
+        relative = Path(folder).relative_to(destination)
+        folders[:] = [f for f in folders if (relative / f).as_posix() not in KEPT_IN_COPY]
+        for name in files:
+            if (relative / name).as_posix() not in names:
+                (Path(folder) / name).unlink()
+
+
+class Suite:
+    """How one suite builds the copy and runs its tests."""
+
+    def __init__(self, kind: str, jobs: int, web_engines: str):
+        self.kind = kind
+        self.env: dict[str, str] = {}
+        if kind == "ctest":
+            self.build = ["cmake", "--build", "--preset", "ci", f"-j{jobs}"]
+            self.test = ["ctest", "--preset", "ci", f"-j{jobs}", "--stop-on-failure", "--timeout", "300"]
+            self.select = "-R"
+            self.prepare = [["cmake", "--preset", "ci"], self.build]
+            self.join = "|"
+        else:
+            self.env = {"SORBALEM_WEB_ENGINES": web_engines, "WEB_JOBS": str(jobs), "SORBALEM_WEB_BUILT": "0"}
+            self.build = ["cmake", "--build", "--preset", "wasm", f"-j{jobs}", "--target", "web"]
+            # set_up runs the whole script once (packages, build, tests); a fault
+            # then rebuilds the site and runs only the tests.
+            self.test = ["bash", "scripts/test-web.sh", "-x"]
+            self.select = "-k"
+            self.prepare = []
+            self.join = " or "
+
+    def tests(self, selection: str | None) -> list[str]:
+        return self.test + ([self.select, selection] if selection else [])
+
+    def union(self, selections: list[str | None]) -> str | None:
+        """One selection running every test any of the faults asks for; none when one asks for all."""
+        if not selections or None in selections:
+            return None
+        return self.join.join(f"({s})" for s in dict.fromkeys(selections))
+
+    def set_up(self, tree: Path, log: Path, selections: list[str | None]) -> bool:
+        """Builds the unchanged copy and runs, unchanged, the tests the faults will run."""
+        if not all(run(c, tree, log, self.env) for c in self.prepare):
+            return False
+        # For the web, the whole of test-web.sh: packages, configuration, build, tests.
+        return run(self.tests(self.union(selections)), tree, log, self.env)
+
+    def rebuild(self, tree: Path, log: Path) -> bool:
+        return run(self.build, tree, log, self.env)
+
+    def check(self, tree: Path, log: Path, selection: str | None) -> tuple[bool, bool]:
+        """(built, passed) with the fault planted."""
+        if not self.rebuild(tree, log):
+            return False, False
+        env = {**self.env, "SORBALEM_WEB_BUILT": "1"} if self.kind == "web" else self.env
+        return True, run(self.tests(selection), tree, log, env)
 
 
 def main() -> int:
@@ -224,6 +330,8 @@ def main() -> int:
     parser.add_argument("--work", type=Path, help="folder for the copy (default: a fresh temporary one)")
     parser.add_argument("--keep", action="store_true", help="keep the copy and its build afterwards")
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
+    parser.add_argument("--web-engines", default="chromium",
+                        help="the engines the browser suite runs faults in (SORBALEM_WEB_ENGINES)")
     args = parser.parse_args()
 
     try:
@@ -237,41 +345,50 @@ def main() -> int:
     work = args.work or Path(tempfile.mkdtemp(prefix="sorbalem-mutate-"))
     tree = work / "tree"
     log = work / "mutate.log"
-    if tree.exists():
-        shutil.rmtree(tree)
     copy_tree(tree)
+    suites: dict[str, str] = {}
     try:
         for mutant in mutants:
-            locate(tree, mutant)
+            suites[mutant.name] = suite_of(tree, mutant, locate(tree, mutant))
     except ListError as error:
         print(error, file=sys.stderr)
         return 2
     if args.list:
-        print(f"{len(mutants)} faults apply")
+        counts = ", ".join(f"{sum(s == k for s in suites.values())} {k}" for k in SUITES)
+        print(f"{len(mutants)} faults apply ({counts})")
         return 0
 
     env_note = f"(log: {log})"
     os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
-    build = ["cmake", "--build", "--preset", "ci", f"-j{args.jobs}"]
-    test = ["ctest", "--preset", "ci", f"-j{args.jobs}", "--stop-on-failure", "--timeout", "300"]
-    print(f"building the unchanged copy in {tree} {env_note}", flush=True)
-    started = time.monotonic()
-    if not (run(["cmake", "--preset", "ci"], tree, log) and run(build, tree, log) and run(test, tree, log)):
-        print("the unchanged tree does not build or pass its tests; nothing planted", file=sys.stderr)
-        return 2
-    print(f"  {time.monotonic() - started:.0f} s", flush=True)
+    ready: dict[str, Suite] = {}
+
+    def suite_for(kind: str) -> Suite | None:
+        """The suite, its copy built and its tests passing unchanged the first time it is asked for."""
+        if kind not in ready:
+            suite = Suite(kind, args.jobs, args.web_engines)
+            print(f"building and testing the unchanged copy in {tree} for {kind} {env_note}", flush=True)
+            started = time.monotonic()
+            if not suite.set_up(tree, log, [m.tests for m in mutants if suites[m.name] == kind]):
+                return None
+            print(f"  {time.monotonic() - started:.0f} s", flush=True)
+            ready[kind] = suite
+        return ready[kind]
 
     caught = survived = unobservable = broken = 0
     width = max((len(m.name) for m in mutants), default=0)
     for mutant in mutants:
+        suite = suite_for(suites[mutant.name])
+        if suite is None:
+            print(f"the unchanged tree does not build or pass its {suites[mutant.name]} tests; "
+                  "nothing more planted", file=sys.stderr)
+            return 2
         site = locate(tree, mutant)
         original = site.path.read_text(encoding="utf-8")
         planted = original[:site.offset] + mutant.replace + original[site.offset + len(mutant.find):]
         started = time.monotonic()
         site.path.write_text(planted, encoding="utf-8")
         try:
-            built = run(build, tree, log)
-            passed = built and run(test, tree, log)
+            built, passed = suite.check(tree, log, mutant.tests)
         finally:
             site.path.write_text(original, encoding="utf-8")
         seconds = time.monotonic() - started
@@ -289,8 +406,9 @@ def main() -> int:
             verdict = "SURVIVED"
         print(f"{mutant.name:<{width}}  {seconds:5.1f} s  {verdict}", flush=True)
 
-    # Leave the copy's build as it was before the last fault.
-    run(build, tree, log)
+    # Leave the copy's builds as they were before the last fault.
+    for suite in ready.values():
+        suite.rebuild(tree, log)
     if not args.keep and args.work is None:
         shutil.rmtree(work, ignore_errors=True)
     print(f"mutants: {len(mutants)} planted, {caught} caught, {survived} survived, {unobservable} unobservable")

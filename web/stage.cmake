@@ -6,6 +6,9 @@ foreach(list page drawings help help_en fonts)
 endforeach()
 # Folders afresh: a file dropped from the build must not linger in the worker's list.
 file(REMOVE_RECURSE ${out}/drawings ${out}/help ${out}/icons ${out}/fonts)
+# The files rewritten below, too: file(COPY) skips a file whose time is
+# within a second of its source's, and would leave the last build's worker.
+file(REMOVE ${out}/sw.js ${out}/manifest.webmanifest)
 file(COPY ${page} DESTINATION ${out})
 file(COPY ${drawings} DESTINATION ${out}/drawings)
 file(COPY ${help} DESTINATION ${out}/help)

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
@@ -786,6 +787,48 @@ class DesktopConventionsTest : public QObject, WindowUnderTest {
     QVERIFY(lowest > 0);
     // The frame's last row and one more stay free of the caption.
     QVERIFY2(lowest < low->height() * scale - 2 * scale, qPrintable(QString::number(lowest)));
+  }
+
+  // A field whose label a calculation writes is renamed aloud: the screen
+  // reader hears of the field's new name, not only of the label's text.
+  void fieldRenamedAloud() {
+#if !SORBALEM_QT_GUI_PRIVATE
+    QSKIP("needs Qt's private headers (qt6-base-private-dev)");
+#else
+    QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform != nullptr);
+    QList<SeenEvent> events;
+    seenEvents = &events;
+    QAccessible::installUpdateHandler(recordEvent);
+    platform->setActive(true);
+    const auto restore = qScopeGuard([platform] {
+      platform->setActive(false);
+      QAccessible::installUpdateHandler(nullptr);
+      seenEvents = nullptr;
+    });
+    QTest::keyClicks(edit("Edit1"), "7");
+    QTest::keyClicks(edit("Edit24"), "x");
+    withBoxes([&] { QTest::mouseClick(button("Button1"), Qt::LeftButton); });
+    QLineEdit* field = edit("Edit24");
+    QCOMPARE(accessibleName(field), QStringLiteral("Индуктивность катушки, мкГн"));
+    QVERIFY(std::any_of(events.begin(), events.end(), [&](const SeenEvent& e) {
+      return e.object == field && e.type == QAccessible::NameChanged;
+    }));
+#endif
+  }
+
+  // Help opens in the middle of the screen with its frame and title bar, as
+  // the window manager draws them (tests/ui/CMakeLists.txt runs this under one).
+  void helpOpensInTheMiddle() {
+    HelpViewer& viewer = desktop_->help().viewer();
+    edit("Edit1")->setFocus();
+    QTest::keyClick(edit("Edit1"), Qt::Key_F1);
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+      QTRY_VERIFY(viewer.frameGeometry().top() < viewer.geometry().top());
+    const QPoint off = viewer.frameGeometry().center() - viewer.screen()->availableGeometry().center();
+    QVERIFY2(std::abs(off.x()) <= 2 && std::abs(off.y()) <= 2,
+             qPrintable(QStringLiteral("%1, %2 px from the middle").arg(off.x()).arg(off.y())));
   }
 };
 

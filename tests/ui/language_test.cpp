@@ -180,6 +180,31 @@ class LanguageTest : public QObject {
     for (const char* button : {"Back", "Forward", "Close"}) QVERIFY2(buttons.contains(button), button);
     viewer.close();
   }
+
+  // A label takes the size of its text from the start, not the size it was
+  // drawn at: in either language its whole text shows, cut off nowhere.
+  void everyLabelShowsItsWholeText() {
+    for (Language language : {Language::Russian, Language::English}) {
+      Windows w(language);
+      makeEveryPage(*w.window);
+      const QList<QLabel*> labels =
+          w.window->findChildren<QLabel*>() + w.window->aboutBox().findChildren<QLabel*>();
+      int shown = 0;
+      for (const QLabel* label : labels) {
+        if (label->text().isEmpty()) continue;
+        ++shown;
+        const QSize needed = label->sizeHint();
+        QVERIFY2(label->width() >= needed.width() && label->height() >= needed.height(),
+                 qPrintable(QStringLiteral("%1 \"%2\": %3 × %4 px, its text needs %5 × %6")
+                                .arg(label->objectName(), label->text())
+                                .arg(label->width())
+                                .arg(label->height())
+                                .arg(needed.width())
+                                .arg(needed.height())));
+      }
+      QVERIFY(shown > 20);
+    }
+  }
 };
 
 QTEST_MAIN(LanguageTest)

@@ -12,6 +12,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -282,6 +283,48 @@ class PaletteTest : public QObject {
     QApplication::setPalette(QApplication::style()->standardPalette());
     QCoreApplication::processEvents();
     checkAll(false);
+  }
+
+  // A drawing in a light ink covers the very pixels its black lines do, on a
+  // screen of any scale (tests/ui/CMakeLists.txt runs this on scaled ones
+  // too): not one drawn larger, smaller or blurred.
+  void inkedDrawingKeepsItsLines() {
+    int drawings = 0;
+    for (const PageRow& page : notebookPages()) {
+      for (const ControlRow& row : page.controls) {
+        if (row.kind != RowKind::Picture) continue;
+        ++drawings;
+        const QString name = QString::fromUtf8(row.text.data(), static_cast<qsizetype>(row.text.size()));
+        // Where each palette's ink covers a pixel, at the screen's scale.
+        const auto covered = [&](const QPalette& palette) {
+          QApplication::setPalette(palette);
+          SvgPicture picture(QStringLiteral(":/drawings/") + name, nullptr);
+          picture.resize(picture.pictureSize());
+          const qreal scale = picture.devicePixelRatioF();
+          QImage image(picture.size() * scale, QImage::Format_ARGB32_Premultiplied);
+          image.setDevicePixelRatio(scale);
+          image.fill(Qt::transparent);
+          picture.render(&image, QPoint(), QRegion(), {});
+          return std::pair(image, lineColour(&picture));
+        };
+        const auto [plain, plainInk] = covered(QApplication::style()->standardPalette());
+        const auto [inked, ink] = covered(adwaitaDark());
+        QCOMPARE(plainInk, QColor(Qt::black));
+        QVERIFY2(ink != plainInk, qPrintable(name));
+        int lines = 0, differ = 0;
+        for (int y = 0; y < plain.height(); ++y) {
+          for (int x = 0; x < plain.width(); ++x) {
+            const int a = qAlpha(plain.pixel(x, y)), b = qAlpha(inked.pixel(x, y));
+            lines += a > 0 ? 1 : 0;
+            differ += std::abs(a - b) > 64 ? 1 : 0;
+          }
+        }
+        QVERIFY2(lines > 100, qPrintable(name));
+        QVERIFY2(differ * 100 <= lines,
+                 qPrintable(QStringLiteral("%1: %2 of %3 pixels differ").arg(name).arg(differ).arg(lines)));
+      }
+    }
+    QCOMPARE(drawings, 6);
   }
 };
 

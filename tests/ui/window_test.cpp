@@ -550,6 +550,19 @@ class WindowTest : public QObject, WindowUnderTest {
     QCOMPARE(closed.count(), 1);
     QVERIFY(!window_->isVisible());
   }
+
+  // Only F1 itself asks for help: Shift+F1 is the desktop's "What's this?",
+  // Ctrl+F1 and Alt+F1 belong to others.
+  void onlyPlainF1AsksForHelp() {
+    QSignalSpy shown(&desktop_->help().viewer(), &HelpViewer::contextShown);
+    QLineEdit* field = edit("Edit1");
+    field->setFocus();
+    for (const Qt::KeyboardModifier modifier : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier})
+      QTest::keyClick(field, Qt::Key_F1, modifier);
+    QCOMPARE(shown.count(), 0);
+    QTest::keyClick(field, Qt::Key_F1);
+    QCOMPARE(shown.count(), 1);
+  }
 };
 
 QTEST_MAIN(WindowTest)

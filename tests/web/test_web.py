@@ -13,6 +13,7 @@ reload with the server gone, each in every engine.
 import functools
 import http.server
 import json
+import re
 import os
 import subprocess
 import tempfile
@@ -97,6 +98,8 @@ class Site(http.server.SimpleHTTPRequestHandler):
                       ".webmanifest": "application/manifest+json", ".woff2": "font/woff2"}
     missing = ()     # files answered 404, as by a host that lost them
     inject = ""      # put before index.html's first script
+    worker_tail = ""  # put after the service worker's script: a new version of it
+    gone = False     # the server stopped: not even a connection the browser opened before gets an answer
 
     def end_headers(self):
         # Nothing in the HTTP cache: with the server gone, only the service
@@ -113,6 +116,11 @@ class Site(http.server.SimpleHTTPRequestHandler):
         self.wfile.write(data)
 
     def do_GET(self):
+        if self.gone:
+            # Browsers open connections ahead of need; one left from before
+            # the stop must not serve the page the cache should.
+            self.close_connection = True
+            return
         url = urllib.parse.urlsplit(self.path)
         if url.path.lstrip("/") in self.missing:
             return self.send_error(404)
@@ -126,6 +134,9 @@ class Site(http.server.SimpleHTTPRequestHandler):
             with open(os.path.join(self.directory, "index.html"), encoding="utf-8") as f:
                 page = f.read()
             return self.reply(page.replace("<script", self.inject + "<script", 1), "text/html; charset=utf-8")
+        if self.worker_tail and url.path == "/sw.js":
+            with open(os.path.join(self.directory, "sw.js"), encoding="utf-8") as f:
+                return self.reply(f.read() + self.worker_tail, "text/javascript")
         return super().do_GET()
 
     def log_message(self, *args):
@@ -138,11 +149,13 @@ class Server:
 
     def __init__(self, root=SITE, missing=(), inject=""):
         handler = type("Handler", (Site,), {"missing": tuple(missing), "inject": inject})
+        self.handler = handler
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(handler, directory=root))
         self.url = f"http://127.0.0.1:{self.httpd.server_address[1]}/"
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
 
     def stop(self):
+        self.handler.gone = True
         if self.httpd:
             self.httpd.shutdown()
             self.httpd.server_close()
@@ -1163,6 +1176,13 @@ def test_a_page_that_cannot_start_says_so(browser, lost):
         shown = browser.js("return document.getElementById('failed').checkVisibility() && "
                            "!document.getElementById('window').checkVisibility() && document.body.innerText")
         assert "Калькулятор не смог запуститься" in shown and "The calculator could not start" in shown
+        # Read out at once, each sentence in its own language.
+        assert browser.js("return document.getElementById('failed').getAttribute('role')") == "alert"
+        assert browser.js("""
+            const inside = (text) => [...document.querySelectorAll('#failed *')].find(
+                (e) => e.children.length === 0 && e.textContent.includes(text));
+            return [inside('Калькулятор не смог'), inside('The calculator could not')].map(
+                (e) => e.closest('[lang]').lang)""") == ["ru", "en"]
     finally:
         s.stop()
 
@@ -1204,5 +1224,54 @@ def test_offline_reload(browser):
         p.tab(1)
         p.b.click("#help-button")
         p.wait_help("context-2.html")
+    finally:
+        s.stop()
+
+
+def test_worker_caches_every_file():
+    # Every file the site serves is in the service worker's list, so the
+    # calculator works offline whole: drawings, help, fonts and all.
+    with open(os.path.join(SITE, "sw.js"), encoding="utf-8") as f:
+        listed = set(re.findall(r"^  '\./([^']*)',$", f.read(), re.M))
+    served = {os.path.relpath(os.path.join(folder, name), SITE).replace(os.sep, "/")
+              for folder, _, names in os.walk(SITE) for name in names} - {"sw.js"}
+    assert "" in listed, "the site's address itself"
+    assert listed - {""} == served
+
+
+# What a user may type into a field, whatever the texts show: the Russian
+# alphabet (Ё too) and printable ASCII.
+RUSSIAN = "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"
+TYPEABLE = set(RUSSIAN) | set(RUSSIAN.lower()) | {chr(c) for c in range(0x20, 0x7F)}
+
+
+def test_fonts_hold_what_a_user_may_type():
+    for face in ("Regular", "Bold"):
+        held = {chr(c) for c in TTFont(os.path.join(SITE, "fonts", f"LiberationSans-{face}.woff2")).getBestCmap()}
+        assert not sorted(TYPEABLE - held), f"{face} lacks " + "".join(sorted(TYPEABLE - held))
+
+
+def test_new_worker_deletes_old_caches(browser):
+    # A new version of the site replaces the old one's cache, rather than
+    # leave each version's copy of the site in the user's storage.
+    s = Server()
+    try:
+        browser.viewport(*WIDE)
+        p = Page(browser, s.url).open()
+        p.b.js_async("navigator.serviceWorker.ready.then(() => arguments[0]())")
+        p.b.js_async("caches.open('sorbalem-000000000000').then((c) => c.put('old', new Response('old')))"
+                     ".then(() => arguments[0]())")
+        s.handler.worker_tail = "// the next version\n"
+        assert p.b.js_async("""
+            const done = arguments[0];
+            navigator.serviceWorker.getRegistration().then((r) =>
+                r.update().then(() => done(!!(r.installing || r.waiting))));""")
+        wait("the new worker to take over", lambda: p.b.js_async("""
+            navigator.serviceWorker.getRegistration().then((r) =>
+                arguments[0](!r.installing && !r.waiting && r.active.state === 'activated'))"""))
+        keys = p.b.js_async("caches.keys().then(arguments[0])")
+        current = p.b.js_async("fetch('sw.js').then((r) => r.text()).then((t) => t.match(/'(sorbalem-\\w+)'/)[1])"
+                               ".then(arguments[0])")
+        assert keys == [current]
     finally:
         s.stop()
