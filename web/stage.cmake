@@ -8,7 +8,7 @@ endforeach()
 file(REMOVE_RECURSE ${out}/drawings ${out}/help ${out}/icons ${out}/fonts)
 # The files rewritten below, too: file(COPY) skips a file whose time is
 # within a second of its source's, and would leave the last build's worker.
-file(REMOVE ${out}/sw.js ${out}/manifest.webmanifest)
+file(REMOVE ${out}/sw.js ${out}/manifest.webmanifest ${out}/index.html)
 file(COPY ${page} DESTINATION ${out})
 file(COPY ${drawings} DESTINATION ${out}/drawings)
 file(COPY ${help} DESTINATION ${out}/help)
