@@ -27,9 +27,10 @@ function decimalSeparator() {
   return parts.find((p) => p.type === 'decimal')?.value ?? '.';
 }
 
-// The locale's first use costs tens of milliseconds: spent while the module
-// downloads and compiles off the main thread.
-const separator = decimalSeparator();
+// The locale's first use costs tens of milliseconds: not spent before the
+// window is built, but once the module is there (or a key asks first).
+let localeSeparator = null;
+const separator = () => (localeSeparator ??= decimalSeparator());
 const call = (name, types, args) => JSON.parse(core.ccall(name, 'string', types, args));
 
 // The interface language: the one the user chose (remembered here), else
@@ -67,7 +68,7 @@ let currentPage = 0;
 let queue = loading.then((module) => {
   core = module;
   performance.mark('sorbalem-core');
-  call('sb_separator', ['string'], [separator]);
+  call('sb_separator', ['string'], [separator()]);
   // The module's own texts from now on (the same, unless the snapshot is stale).
   showLanguage();
   document.documentElement.dataset.ready = '1';
@@ -346,7 +347,7 @@ function connect(row, element) {
       // The keypad's decimal key types the separator the numbers use here.
       if (event.code === 'NumpadDecimal' && !event.ctrlKey && !event.altKey) {
         event.preventDefault();
-        element.setRangeText(separator, element.selectionStart, element.selectionEnd, 'end');
+        element.setRangeText(separator(), element.selectionStart, element.selectionEnd, 'end');
         element.dispatchEvent(new Event('input', { bubbles: true }));
       }
     });
