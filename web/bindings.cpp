@@ -12,6 +12,7 @@
 #include "core/colours.h"
 #include "core/control_table.h"
 #include "core/controls.h"
+#include "core/layout.h"
 #include "core/physics/precise_figures.h"
 #include "core/window_model.h"
 
@@ -96,31 +97,6 @@ std::string darkColourValue(Colour colour) {
   return designedRgb(colour) ? hex(shownColour(colour, kDarkFace, kDarkText)) : "";
 }
 
-// The page runs the window's own handlers itself; the others go to the core.
-std::string_view handlerName(Handler handler) {
-  switch (handler) {
-    case Handler::None: return "";
-    case Handler::Button1Click: return "Button1Click";
-    case Handler::Button3Click: return "Button3Click";
-    case Handler::Button4Click: return "Button4Click";
-    case Handler::Button12Click: return "Button12Click";
-    case Handler::Button13Click: return "Button13Click";
-    case Handler::Edit2Change: return "Edit2Change";
-    case Handler::Button6Click: return "Button6Click";
-    case Handler::Edit4Change: return "Edit4Change";
-    case Handler::Edit5Change: return "Edit5Change";
-    case Handler::Button7Click: return "Button7Click";
-    case Handler::Button8Click: return "Button8Click";
-    case Handler::Button9Click: return "Button9Click";
-    case Handler::Button10Click: return "Button10Click";
-    case Handler::Button2Click: return "Button2Click";
-    case Handler::Button5Click: return "Button5Click";
-    case Handler::Button11Click: return "Button11Click";
-    case Handler::CloseAbout: return "CloseAbout";
-  }
-  return "";
-}
-
 template <class Id>
 void row(std::string& out, const Row<Id>& r, const std::string& name) {
   out += '{';
@@ -137,7 +113,9 @@ void row(std::string& out, const Row<Id>& r, const std::string& name) {
   field(out, "tabOrder", r.tabOrder), out += ',';
   field(out, "text", r.text), out += ',';
   if (r.kind == RowKind::Picture) field(out, "description", drawingDescription(r.text)), out += ',';
-  field(out, "handler", handlerName(r.handler));
+  // The page carries out a window action itself; a handler goes to the core.
+  field(out, "handler", handlerName(r.handler)), out += ',';
+  field(out, "action", actionName(windowAction(r.handler)));
   out += '}';
 }
 
@@ -179,7 +157,13 @@ std::string layout() {
   field(out, "fontHeight", w.fontHeight), out += ',';
   field(out, "notebookFontHeight", w.notebookFontHeight), out += ',';
   field(out, "tabFontHeight", w.tabFontHeight), out += ',';
-  field(out, "helpContext", w.helpContext);
+  field(out, "helpContext", w.helpContext), out += ',';
+  // Where the page's style sheet puts the tabs and the pages (core/layout.h).
+  field(out, "tabStripWidth", tabStripWidth()), out += ',';
+  field(out, "tabStripHeight", kTabStripHeight), out += ',';
+  field(out, "pageFrame", kPageFrame), out += ',';
+  field(out, "pageShift", browserPageShift()), out += ',';
+  field(out, "sameLine", kSameLine);
   out += "},\"pages\":[";
   bool first = true;
   for (const PageRow& page : notebookPages()) {
