@@ -10,161 +10,228 @@ using enum RowKind;
 using enum Colour;
 using H = Handler;
 
+// The rows by kind, each with the columns its kind uses; the rest take the
+// kind's defaults (no tab stop, no handler, the parent's font and colour).
+struct Place {
+  int left, top, width, height;
+};
+struct Look {
+  int fontHeight = kInherit;
+  Colour colour = Inherit;
+  bool bold = kRegular;
+};
+constexpr Look kParentLook{};
+struct Tab {
+  int order;
+};
+
+template <class Id>
+constexpr Row<Id> makeRow(Id id, RowKind kind, Place at, Look look, std::string_view text, Tab tab = {kNoTab},
+                          Handler handler = H::None) {
+  return {.id = id,
+          .kind = kind,
+          .left = at.left,
+          .top = at.top,
+          .width = at.width,
+          .height = at.height,
+          .fontHeight = look.fontHeight,
+          .colour = look.colour,
+          .bold = look.bold,
+          .tabOrder = tab.order,
+          .text = text,
+          .handler = handler};
+}
+template <class Id>
+constexpr Row<Id> label(Id id, Place at, Look look, std::string_view text) {
+  return makeRow(id, Label, at, look, text);
+}
+template <class Id>
+constexpr Row<Id> edit(Id id, Place at, Tab tab, Handler change = H::None) {
+  return makeRow(id, Edit, at, kParentLook, "", tab, change);
+}
+template <class Id>
+constexpr Row<Id> button(Id id, Place at, Look look, Tab tab, std::string_view caption, Handler click) {
+  return makeRow(id, Button, at, look, caption, tab, click);
+}
+template <class Id>
+constexpr Row<Id> picture(Id id, Place at, std::string_view drawing) {
+  return makeRow(id, Picture, at, kParentLook, drawing);
+}
+template <class Id>
+constexpr Row<Id> bevel(Id id, Place at) {
+  return makeRow(id, Bevel, at, kParentLook, "");
+}
+
+constexpr PreciseRow precise(int page, Control result, Place toggle, Place line, Colour colour) {
+  return {.page = page,
+          .result = result,
+          .switchLeft = toggle.left,
+          .switchTop = toggle.top,
+          .switchWidth = toggle.width,
+          .switchHeight = toggle.height,
+          .lineLeft = line.left,
+          .lineTop = line.top,
+          .lineWidth = line.width,
+          .lineHeight = line.height,
+          .colour = colour};
+}
+
 // clang-format off
 // "Индуктивность"
 constexpr std::array kInductancePage = std::to_array<ControlRow>({
-    {Control::Label1, Label, 16, 8, 477, 20, 16, Blue, kBold, kNoTab, "Расчет величины индуктивности  по заданной частоте ", H::None},
-    {Control::Label2, Label, 16, 40, 242, 16, 13, Maroon, kRegular, kNoTab, "Введите необходимую частоту, МГц  ", H::None},
-    {Control::Label3, Label, 16, 64, 208, 16, 13, Maroon, kRegular, kNoTab, "Введите величину емкости, пф ", H::None},
-    {Control::Label4, Label, 40, 120, 256, 16, 13, Purple, kRegular, kNoTab, "", H::None},
-    {Control::Label5, Label, 32, 144, 183, 24, 19, Red, kRegular, kNoTab, "Для справки нажимать <F1>", H::None},
-    {Control::Label6, Label, 16, 176, 168, 16, 13, Blue, kRegular, kNoTab, "", H::None},
-    {Control::Label7, Label, 24, 224, 157, 20, 16, Red, kRegular, kNoTab, "", H::None},
-    {Control::Label8, Label, 32, 264, 133, 20, 16, Red, kRegular, kNoTab, "", H::None},
-    {Control::Label9, Label, 16, 200, 183, 16, 13, Blue, kRegular, kNoTab, "", H::None},
-    {Control::Image1, Picture, 376, 96, 121, 161, kInherit, Inherit, kRegular, kNoTab, "tank.svg", H::None},
-    {Control::Label50, Label, 16, 88, 198, 16, 13, Maroon, kRegular, kNoTab, "", H::None},
-    {Control::Label51, Label, 192, 296, 144, 16, kInherit, Inherit, kRegular, kNoTab, "Индуктивность ,  мкГн", H::None},
-    {Control::Edit1, Edit, 264, 32, 57, 24, kInherit, Inherit, kRegular, 0, "", H::None},
-    {Control::Edit2, Edit, 264, 56, 57, 24, kInherit, Inherit, kRegular, 1, "", H::Edit2Change},
-    {Control::Button1, Button, 336, 32, 105, 25, 11, WindowText, kRegular, 2, "Выполнить расчет", H::Button1Click},
-    {Control::Button2, Button, 448, 32, 57, 25, 11, WindowText, kRegular, 3, "Выход", H::Button2Click},
-    {Control::Button3, Button, 184, 248, 49, 17, kInherit, Inherit, kRegular, 4, "Да", H::Button3Click},
-    {Control::Button4, Button, 232, 248, 41, 17, kInherit, Inherit, kRegular, 5, "Нет", H::Button4Click},
-    {Control::Edit24, Edit, 264, 80, 57, 24, kInherit, Inherit, kRegular, 6, "", H::None},
-    {Control::Button12, Button, 440, 288, 113, 25, 11, WindowText, kRegular, 7, "Расчет емкости", H::Button12Click},
-    {Control::Button13, Button, 8, 288, 145, 25, 11, WindowText, kRegular, 8, "Запомнить индуктивность", H::Button13Click},
-    {Control::Edit25, Edit, 344, 288, 81, 24, kInherit, Inherit, kRegular, 9, "", H::None},
+    label(Control::Label1, {16, 8, 477, 20}, {16, Blue, kBold}, "Расчет величины индуктивности  по заданной частоте "),
+    label(Control::Label2, {16, 40, 242, 16}, {13, Maroon}, "Введите необходимую частоту, МГц  "),
+    label(Control::Label3, {16, 64, 208, 16}, {13, Maroon}, "Введите величину емкости, пф "),
+    label(Control::Label4, {40, 120, 256, 16}, {13, Purple}, ""),
+    label(Control::Label5, {32, 144, 183, 24}, {19, Red}, "Для справки нажимать <F1>"),
+    label(Control::Label6, {16, 176, 168, 16}, {13, Blue}, ""),
+    label(Control::Label7, {24, 224, 157, 20}, {16, Red}, ""),
+    label(Control::Label8, {32, 264, 133, 20}, {16, Red}, ""),
+    label(Control::Label9, {16, 200, 183, 16}, {13, Blue}, ""),
+    picture(Control::Image1, {376, 96, 121, 161}, "tank.svg"),
+    label(Control::Label50, {16, 88, 198, 16}, {13, Maroon}, ""),
+    label(Control::Label51, {192, 296, 144, 16}, kParentLook, "Индуктивность ,  мкГн"),
+    edit(Control::Edit1, {264, 32, 57, 24}, Tab{0}),
+    edit(Control::Edit2, {264, 56, 57, 24}, Tab{1}, H::Edit2Change),
+    button(Control::Button1, {336, 32, 105, 25}, {11, WindowText}, Tab{2}, "Выполнить расчет", H::Button1Click),
+    button(Control::Button2, {448, 32, 57, 25}, {11, WindowText}, Tab{3}, "Выход", H::Button2Click),
+    button(Control::Button3, {184, 248, 49, 17}, kParentLook, Tab{4}, "Да", H::Button3Click),
+    button(Control::Button4, {232, 248, 41, 17}, kParentLook, Tab{5}, "Нет", H::Button4Click),
+    edit(Control::Edit24, {264, 80, 57, 24}, Tab{6}),
+    button(Control::Button12, {440, 288, 113, 25}, {11, WindowText}, Tab{7}, "Расчет емкости", H::Button12Click),
+    button(Control::Button13, {8, 288, 145, 25}, {11, WindowText}, Tab{8}, "Запомнить индуктивность", H::Button13Click),
+    edit(Control::Edit25, {344, 288, 81, 24}, Tab{9}),
 });
 
 // "Катушка 1"
 constexpr std::array kSingleLayerPage = std::to_array<ControlRow>({
-    {Control::Label10, Label, 16, 8, 442, 20, 16, Blue, kBold, kNoTab, "Расчет однослйной катушки со сплошной намоткой", H::None},
-    {Control::Label11, Label, 24, 40, 208, 16, 13, Purple, kRegular, kNoTab, "Величина индуктивности,  мкГн", H::None},
-    {Control::Label12, Label, 24, 64, 138, 16, 13, Purple, kRegular, kNoTab, "Диаметр катушки, мм", H::None},
-    {Control::Label13, Label, 48, 120, 137, 16, kInherit, Inherit, kRegular, kNoTab, "", H::None},
-    {Control::Label14, Label, 24, 88, 126, 16, 13, Purple, kRegular, kNoTab, "Длина намотки,  мм", H::None},
-    {Control::Label15, Label, 32, 152, 170, 24, 19, Red, kRegular, kNoTab, "", H::None},
-    {Control::Label16, Label, 16, 192, 152, 16, kInherit, Inherit, kRegular, kNoTab, "", H::None},
-    {Control::Image2, Picture, 352, 80, 161, 201, kInherit, Inherit, kRegular, kNoTab, "single_layer_coil.svg", H::None},
-    {Control::Edit3, Edit, 240, 32, 65, 24, kInherit, Inherit, kRegular, 0, "", H::None},
-    {Control::Edit4, Edit, 240, 56, 65, 24, kInherit, Inherit, kRegular, 1, "", H::Edit4Change},
-    {Control::Button6, Button, 336, 32, 129, 25, 11, WindowText, kRegular, 2, "Выполнить расчет", H::Button6Click},
-    {Control::Edit5, Edit, 240, 80, 65, 24, kInherit, Inherit, kRegular, 3, "", H::Edit5Change},
+    label(Control::Label10, {16, 8, 442, 20}, {16, Blue, kBold}, "Расчет однослйной катушки со сплошной намоткой"),
+    label(Control::Label11, {24, 40, 208, 16}, {13, Purple}, "Величина индуктивности,  мкГн"),
+    label(Control::Label12, {24, 64, 138, 16}, {13, Purple}, "Диаметр катушки, мм"),
+    label(Control::Label13, {48, 120, 137, 16}, kParentLook, ""),
+    label(Control::Label14, {24, 88, 126, 16}, {13, Purple}, "Длина намотки,  мм"),
+    label(Control::Label15, {32, 152, 170, 24}, {19, Red}, ""),
+    label(Control::Label16, {16, 192, 152, 16}, kParentLook, ""),
+    picture(Control::Image2, {352, 80, 161, 201}, "single_layer_coil.svg"),
+    edit(Control::Edit3, {240, 32, 65, 24}, Tab{0}),
+    edit(Control::Edit4, {240, 56, 65, 24}, Tab{1}, H::Edit4Change),
+    button(Control::Button6, {336, 32, 129, 25}, {11, WindowText}, Tab{2}, "Выполнить расчет", H::Button6Click),
+    edit(Control::Edit5, {240, 80, 65, 24}, Tab{3}, H::Edit5Change),
 });
 
 // "Катушка 2"
 constexpr std::array kMultiLayerPage = std::to_array<ControlRow>({
-    {Control::Label17, Label, 8, 8, 417, 20, 16, Blue, kBold, kNoTab, "Расчет многослойной  катушки (между щечками)", H::None},
-    {Control::Label18, Label, 16, 40, 195, 16, 13, Purple, kRegular, kNoTab, "Введите индуктивность, мкГн", H::None},
-    {Control::Label19, Label, 16, 64, 194, 16, 13, Purple, kRegular, kNoTab, "Диаметр каркаса катушки, мм", H::None},
-    {Control::Label20, Label, 16, 88, 182, 16, 13, Purple, kRegular, kNoTab, "Размер между щечками,  мм", H::None},
-    {Control::Label21, Label, 16, 112, 215, 16, 13, Purple, kRegular, kNoTab, "Примерная толщина намотки, мм", H::None},
-    {Control::Label22, Label, 48, 152, 65, 20, 16, Red, kBold, kNoTab, "", H::None},
-    {Control::Label23, Label, 16, 184, 57, 20, 16, Blue, kRegular, kNoTab, "", H::None},
-    {Control::Label24, Label, 16, 264, 411, 16, kInherit, Inherit, kRegular, kNoTab, "Для катушки с сердечником величину индуктивности следует ", H::None},
-    {Control::Label25, Label, 16, 280, 413, 16, kInherit, Inherit, kRegular, kNoTab, "умножить на величину магнитной проницаемости сердечника ", H::None},
-    {Control::Image3, Picture, 384, 80, 121, 137, kInherit, Inherit, kRegular, kNoTab, "multi_layer_coil.svg", H::None},
-    {Control::Edit6, Edit, 232, 32, 65, 24, kInherit, Inherit, kRegular, 0, "", H::None},
-    {Control::Edit7, Edit, 232, 56, 65, 24, kInherit, Inherit, kRegular, 1, "", H::None},
-    {Control::Edit8, Edit, 232, 80, 65, 24, kInherit, Inherit, kRegular, 2, "", H::None},
-    {Control::Button7, Button, 376, 32, 129, 25, 11, WindowText, kRegular, 3, "Выполнить расчет", H::Button7Click},
-    {Control::Edit9, Edit, 232, 104, 65, 24, kInherit, Inherit, kRegular, 4, "", H::None},
+    label(Control::Label17, {8, 8, 417, 20}, {16, Blue, kBold}, "Расчет многослойной  катушки (между щечками)"),
+    label(Control::Label18, {16, 40, 195, 16}, {13, Purple}, "Введите индуктивность, мкГн"),
+    label(Control::Label19, {16, 64, 194, 16}, {13, Purple}, "Диаметр каркаса катушки, мм"),
+    label(Control::Label20, {16, 88, 182, 16}, {13, Purple}, "Размер между щечками,  мм"),
+    label(Control::Label21, {16, 112, 215, 16}, {13, Purple}, "Примерная толщина намотки, мм"),
+    label(Control::Label22, {48, 152, 65, 20}, {16, Red, kBold}, ""),
+    label(Control::Label23, {16, 184, 57, 20}, {16, Blue}, ""),
+    label(Control::Label24, {16, 264, 411, 16}, kParentLook, "Для катушки с сердечником величину индуктивности следует "),
+    label(Control::Label25, {16, 280, 413, 16}, kParentLook, "умножить на величину магнитной проницаемости сердечника "),
+    picture(Control::Image3, {384, 80, 121, 137}, "multi_layer_coil.svg"),
+    edit(Control::Edit6, {232, 32, 65, 24}, Tab{0}),
+    edit(Control::Edit7, {232, 56, 65, 24}, Tab{1}),
+    edit(Control::Edit8, {232, 80, 65, 24}, Tab{2}),
+    button(Control::Button7, {376, 32, 129, 25}, {11, WindowText}, Tab{3}, "Выполнить расчет", H::Button7Click),
+    edit(Control::Edit9, {232, 104, 65, 24}, Tab{4}),
 });
 
 // "Катушка 3"
 constexpr std::array kToroidTurnsPage = std::to_array<ControlRow>({
-    {Control::Label26, Label, 16, 16, 366, 20, 16, Blue, kBold, kNoTab, "Расчет тороидальной катушки (на кольце)", H::None},
-    {Control::Label27, Label, 16, 48, 291, 16, kInherit, Inherit, kRegular, kNoTab, "Индуктивность  (с учетом сердечника), мкГн", H::None},
-    {Control::Label28, Label, 16, 72, 190, 16, kInherit, Inherit, kRegular, kNoTab, "Внешний диаметр кольца, мм", H::None},
-    {Control::Label29, Label, 16, 96, 215, 16, kInherit, Inherit, kRegular, kNoTab, "Внутренний диаметр кольца,  мм", H::None},
-    {Control::Label30, Label, 16, 120, 137, 16, kInherit, Inherit, kRegular, kNoTab, "Толщина кольца,  мм ", H::None},
-    {Control::Label31, Label, 16, 144, 176, 16, kInherit, Inherit, kRegular, kNoTab, "Магнитная проницаемость", H::None},
-    {Control::Label32, Label, 48, 192, 158, 20, 16, Red, kBold, kNoTab, "", H::None},
-    {Control::Label33, Label, 16, 224, 214, 16, kInherit, Inherit, kRegular, kNoTab, "", H::None},
-    {Control::Image4, Picture, 368, 56, 169, 137, kInherit, Inherit, kRegular, kNoTab, "ring_section.svg", H::None},
-    {Control::Edit10, Edit, 312, 40, 49, 24, kInherit, Inherit, kRegular, 0, "", H::None},
-    {Control::Edit11, Edit, 312, 64, 49, 24, kInherit, Inherit, kRegular, 1, "", H::None},
-    {Control::Edit12, Edit, 312, 88, 49, 24, kInherit, Inherit, kRegular, 2, "", H::None},
-    {Control::Edit13, Edit, 312, 112, 49, 24, kInherit, Inherit, kRegular, 3, "", H::None},
-    {Control::Edit14, Edit, 312, 136, 49, 24, kInherit, Inherit, kRegular, 4, "", H::None},
-    {Control::Button8, Button, 400, 16, 113, 25, 11, WindowText, kRegular, 5, "Выполнить расчет", H::Button8Click},
+    label(Control::Label26, {16, 16, 366, 20}, {16, Blue, kBold}, "Расчет тороидальной катушки (на кольце)"),
+    label(Control::Label27, {16, 48, 291, 16}, kParentLook, "Индуктивность  (с учетом сердечника), мкГн"),
+    label(Control::Label28, {16, 72, 190, 16}, kParentLook, "Внешний диаметр кольца, мм"),
+    label(Control::Label29, {16, 96, 215, 16}, kParentLook, "Внутренний диаметр кольца,  мм"),
+    label(Control::Label30, {16, 120, 137, 16}, kParentLook, "Толщина кольца,  мм "),
+    label(Control::Label31, {16, 144, 176, 16}, kParentLook, "Магнитная проницаемость"),
+    label(Control::Label32, {48, 192, 158, 20}, {16, Red, kBold}, ""),
+    label(Control::Label33, {16, 224, 214, 16}, kParentLook, ""),
+    picture(Control::Image4, {368, 56, 169, 137}, "ring_section.svg"),
+    edit(Control::Edit10, {312, 40, 49, 24}, Tab{0}),
+    edit(Control::Edit11, {312, 64, 49, 24}, Tab{1}),
+    edit(Control::Edit12, {312, 88, 49, 24}, Tab{2}),
+    edit(Control::Edit13, {312, 112, 49, 24}, Tab{3}),
+    edit(Control::Edit14, {312, 136, 49, 24}, Tab{4}),
+    button(Control::Button8, {400, 16, 113, 25}, {11, WindowText}, Tab{5}, "Выполнить расчет", H::Button8Click),
 });
 
 // "Катушка 4"
 constexpr std::array kToroidInductancePage = std::to_array<ControlRow>({
-    {Control::Label34, Label, 16, 8, 334, 20, 16, Blue, kBold, kNoTab, "Индуктивность тороидальной катушки", H::None},
-    {Control::Label35, Label, 8, 40, 205, 16, kInherit, Inherit, kRegular, kNoTab, "Число витков на катушке,  штук", H::None},
-    {Control::Label36, Label, 8, 64, 193, 16, kInherit, Inherit, kRegular, kNoTab, "Внешний диаметр кольца,  мм", H::None},
-    {Control::Label37, Label, 8, 88, 215, 16, kInherit, Inherit, kRegular, kNoTab, "Внутренний диаметр кольца,  мм", H::None},
-    {Control::Label38, Label, 8, 112, 134, 16, kInherit, Inherit, kRegular, kNoTab, "Толщина кольца,  мм", H::None},
-    {Control::Label39, Label, 8, 136, 168, 16, kInherit, Inherit, kRegular, kNoTab, "Магнитная прницаемость", H::None},
-    {Control::Label40, Label, 56, 192, 169, 20, 16, Red, kBold, kNoTab, "", H::None},
-    {Control::Label41, Label, 8, 224, 233, 20, 16, Blue, kRegular, kNoTab, "", H::None},
-    {Control::Image5, Picture, 344, 72, 177, 137, kInherit, Inherit, kRegular, kNoTab, "ring_section.svg", H::None},
-    {Control::Edit15, Edit, 240, 32, 49, 24, kInherit, Inherit, kRegular, 0, "", H::None},
-    {Control::Edit16, Edit, 240, 56, 49, 24, kInherit, Inherit, kRegular, 1, "", H::None},
-    {Control::Edit17, Edit, 240, 80, 49, 24, kInherit, Inherit, kRegular, 2, "", H::None},
-    {Control::Edit18, Edit, 240, 104, 49, 24, kInherit, Inherit, kRegular, 3, "", H::None},
-    {Control::Edit19, Edit, 240, 128, 49, 24, kInherit, Inherit, kRegular, 4, "", H::None},
-    {Control::Button9, Button, 360, 32, 105, 25, 11, WindowText, kRegular, 5, "Выполнить расчет", H::Button9Click},
+    label(Control::Label34, {16, 8, 334, 20}, {16, Blue, kBold}, "Индуктивность тороидальной катушки"),
+    label(Control::Label35, {8, 40, 205, 16}, kParentLook, "Число витков на катушке,  штук"),
+    label(Control::Label36, {8, 64, 193, 16}, kParentLook, "Внешний диаметр кольца,  мм"),
+    label(Control::Label37, {8, 88, 215, 16}, kParentLook, "Внутренний диаметр кольца,  мм"),
+    label(Control::Label38, {8, 112, 134, 16}, kParentLook, "Толщина кольца,  мм"),
+    label(Control::Label39, {8, 136, 168, 16}, kParentLook, "Магнитная прницаемость"),
+    label(Control::Label40, {56, 192, 169, 20}, {16, Red, kBold}, ""),
+    label(Control::Label41, {8, 224, 233, 20}, {16, Blue}, ""),
+    picture(Control::Image5, {344, 72, 177, 137}, "ring_section.svg"),
+    edit(Control::Edit15, {240, 32, 49, 24}, Tab{0}),
+    edit(Control::Edit16, {240, 56, 49, 24}, Tab{1}),
+    edit(Control::Edit17, {240, 80, 49, 24}, Tab{2}),
+    edit(Control::Edit18, {240, 104, 49, 24}, Tab{3}),
+    edit(Control::Edit19, {240, 128, 49, 24}, Tab{4}),
+    button(Control::Button9, {360, 32, 105, 25}, {11, WindowText}, Tab{5}, "Выполнить расчет", H::Button9Click),
 });
 
 // "Конденсатор"
 constexpr std::array kTuningCapacitorPage = std::to_array<ControlRow>({
-    {Control::Image6, Picture, 344, 48, 185, 121, kInherit, Inherit, kRegular, kNoTab, "tuning_network.svg", H::None},
-    {Control::Label42, Label, 16, 8, 294, 24, 19, Blue, kRegular, kNoTab, "Расчет конденсатора настройки", H::None},
-    {Control::Label43, Label, 8, 40, 153, 16, 13, Purple, kRegular, kNoTab, "Min емкость КПЕ С1, пф", H::None},
-    {Control::Label44, Label, 8, 72, 157, 16, 13, Purple, kRegular, kNoTab, "Max емкость КПЕ С1, пф", H::None},
-    {Control::Label45, Label, 8, 104, 199, 16, 13, Purple, kRegular, kNoTab, "Емкость конденсатора С2,  пф", H::None},
-    {Control::Label46, Label, 8, 136, 200, 16, 13, Purple, kRegular, kNoTab, "Емкосто конденсатора С3,  пф", H::None},
-    {Control::Label47, Label, 56, 184, 176, 20, 16, Red, kBold, kNoTab, "", H::None},
-    {Control::Label48, Label, 16, 216, 179, 16, 13, Blue, kRegular, kNoTab, "", H::None},
-    {Control::Label49, Label, 16, 248, 113, 16, 13, Blue, kRegular, kNoTab, "", H::None},
-    {Control::Button10, Button, 368, 16, 153, 25, 11, WindowText, kRegular, 0, "Выполнить расчет", H::Button10Click},
-    {Control::Edit20, Edit, 224, 32, 57, 24, kInherit, Inherit, kRegular, 1, "", H::None},
-    {Control::Edit21, Edit, 224, 64, 57, 24, kInherit, Inherit, kRegular, 2, "", H::None},
-    {Control::Edit22, Edit, 224, 96, 57, 24, kInherit, Inherit, kRegular, 3, "", H::None},
-    {Control::Edit23, Edit, 224, 128, 57, 24, kInherit, Inherit, kRegular, 4, "", H::None},
+    picture(Control::Image6, {344, 48, 185, 121}, "tuning_network.svg"),
+    label(Control::Label42, {16, 8, 294, 24}, {19, Blue}, "Расчет конденсатора настройки"),
+    label(Control::Label43, {8, 40, 153, 16}, {13, Purple}, "Min емкость КПЕ С1, пф"),
+    label(Control::Label44, {8, 72, 157, 16}, {13, Purple}, "Max емкость КПЕ С1, пф"),
+    label(Control::Label45, {8, 104, 199, 16}, {13, Purple}, "Емкость конденсатора С2,  пф"),
+    label(Control::Label46, {8, 136, 200, 16}, {13, Purple}, "Емкосто конденсатора С3,  пф"),
+    label(Control::Label47, {56, 184, 176, 20}, {16, Red, kBold}, ""),
+    label(Control::Label48, {16, 216, 179, 16}, {13, Blue}, ""),
+    label(Control::Label49, {16, 248, 113, 16}, {13, Blue}, ""),
+    button(Control::Button10, {368, 16, 153, 25}, {11, WindowText}, Tab{0}, "Выполнить расчет", H::Button10Click),
+    edit(Control::Edit20, {224, 32, 57, 24}, Tab{1}),
+    edit(Control::Edit21, {224, 64, 57, 24}, Tab{2}),
+    edit(Control::Edit22, {224, 96, 57, 24}, Tab{3}),
+    edit(Control::Edit23, {224, 128, 57, 24}, Tab{4}),
 });
 
 constexpr std::array kPages = std::to_array<PageRow>({
-    {"Индуктивность", 1, kInductancePage},
-    {"Катушка 1", 2, kSingleLayerPage},
-    {"Катушка 2", 3, kMultiLayerPage},
-    {"Катушка 3", 4, kToroidTurnsPage},
-    {"Катушка 4", 5, kToroidInductancePage},
-    {"Конденсатор", 6, kTuningCapacitorPage},
+    {.caption = "Индуктивность", .helpContext = 1, .controls = kInductancePage},
+    {.caption = "Катушка 1", .helpContext = 2, .controls = kSingleLayerPage},
+    {.caption = "Катушка 2", .helpContext = 3, .controls = kMultiLayerPage},
+    {.caption = "Катушка 3", .helpContext = 4, .controls = kToroidTurnsPage},
+    {.caption = "Катушка 4", .helpContext = 5, .controls = kToroidInductancePage},
+    {.caption = "Конденсатор", .helpContext = 6, .controls = kTuningCapacitorPage},
 });
 
 // The notebook itself has tab order 0 on the window.
 constexpr std::array kWindowButtons = std::to_array<ControlRow>({
-    {Control::Button5, Button, 496, 0, 73, 25, 11, Black, kRegular, 1, "Выход", H::Button5Click},
-    {Control::Button11, Button, 512, 32, 49, 25, kInherit, Inherit, kRegular, 2, "About", H::Button11Click},
+    button(Control::Button5, {496, 0, 73, 25}, {11, Black}, Tab{1}, "Выход", H::Button5Click),
+    button(Control::Button11, {512, 32, 49, 25}, kParentLook, Tab{2}, "About", H::Button11Click),
 });
 
 constexpr std::array kAboutControls = std::to_array<AboutRow>({
-    {AboutControl::Image1, Picture, 24, 16, 161, 145, kInherit, Inherit, kRegular, kNoTab, "about.svg", H::None},
-    {AboutControl::Bevel1, Bevel, 16, 8, 433, 225, kInherit, Inherit, kRegular, kNoTab, "", H::None},
-    {AboutControl::Label1, Label, 273, 24, 77, 16, 13, Purple, kRegular, kNoTab, "Программа ", H::None},
-    {AboutControl::Label2, Label, 208, 104, 214, 24, 19, Blue, kRegular, kNoTab, "Для расчета элементов", H::None},
-    {AboutControl::Label3, Label, 208, 136, 222, 24, 19, Blue, kRegular, kNoTab, "колебательного контура", H::None},
-    {AboutControl::Label4, Label, 232, 56, 167, 37, 32, WindowText, kBold, kNoTab, "SORBALEM", H::None},
-    {AboutControl::Label5, Label, 40, 176, 363, 16, 13, Purple, kRegular, kNoTab, "© Разработчики sorbalem, лицензия MIT", H::None},
+    picture(AboutControl::Image1, {24, 16, 161, 145}, "about.svg"),
+    bevel(AboutControl::Bevel1, {16, 8, 433, 225}),
+    label(AboutControl::Label1, {273, 24, 77, 16}, {13, Purple}, "Программа "),
+    label(AboutControl::Label2, {208, 104, 214, 24}, {19, Blue}, "Для расчета элементов"),
+    label(AboutControl::Label3, {208, 136, 222, 24}, {19, Blue}, "колебательного контура"),
+    label(AboutControl::Label4, {232, 56, 167, 37}, {32, WindowText, kBold}, "SORBALEM"),
+    label(AboutControl::Label5, {40, 176, 363, 16}, {13, Purple}, "© Разработчики sorbalem, лицензия MIT"),
     // No e-mail or web address exists; these two tell where the help is.
-    {AboutControl::Label6, Label, 40, 200, 141, 16, 13, Inherit, kRegular, kNoTab, "Справка: клавиша F1", H::None},
-    {AboutControl::Label7, Label, 280, 200, 121, 16, 13, Inherit, kRegular, kNoTab, "Описание: README.md", H::None},
-    {AboutControl::Button1, Button, 200, 240, 65, 25, kInherit, Inherit, kRegular, 0, "OK", H::CloseAbout},
+    label(AboutControl::Label6, {40, 200, 141, 16}, {13, Inherit}, "Справка: клавиша F1"),
+    label(AboutControl::Label7, {280, 200, 121, 16}, {13, Inherit}, "Описание: README.md"),
+    button(AboutControl::Button1, {200, 240, 65, 25}, kParentLook, Tab{0}, "OK", H::CloseAbout),
 });
 
 
 // Each switch clears its heading by the heading's text in both languages; the
 // lines stop short of the drawings and of the multi-layer page's note.
 constexpr std::array kPreciseRows = std::to_array<PreciseRow>({
-    {1, Control::Label16, 232, 156, 112, 20, 16, 214, 328, 64, Green},
-    {2, Control::Label23, 232, 154, 140, 20, 16, 206, 360, 56, Green},
-    {3, Control::Label33, 240, 194, 120, 20, 16, 244, 536, 64, Green},
-    {4, Control::Label41, 226, 194, 114, 20, 8, 250, 540, 64, Green},
+    // precise(page, its result line, the switch's place, the line's place, the line's colour)
+    precise(1, Control::Label16, {232, 156, 112, 20}, {16, 214, 328, 64}, Green),
+    precise(2, Control::Label23, {232, 154, 140, 20}, {16, 206, 360, 56}, Green),
+    precise(3, Control::Label33, {240, 194, 120, 20}, {16, 244, 536, 64}, Green),
+    precise(4, Control::Label41, {226, 194, 114, 20}, {8, 250, 540, 64}, Green),
 });
 
 constexpr WindowDesign kMainWindow{
@@ -181,9 +248,56 @@ constexpr AboutDesign kAbout{
     .fontHeight = 11,
 };
 
+// Every handler once: its name, and for the window's own what it does.
+struct HandlerRow {
+  Handler handler;
+  std::string_view name;
+  WindowAction action = WindowAction::None;
+};
+constexpr HandlerRow kHandlers[] = {
+    {H::None, ""},
+    {H::Button1Click, "Button1Click"}, {H::Button3Click, "Button3Click"}, {H::Button4Click, "Button4Click"},
+    {H::Button12Click, "Button12Click"}, {H::Button13Click, "Button13Click"}, {H::Edit2Change, "Edit2Change"},
+    {H::Button6Click, "Button6Click"}, {H::Edit4Change, "Edit4Change"}, {H::Edit5Change, "Edit5Change"},
+    {H::Button7Click, "Button7Click"},
+    {H::Button8Click, "Button8Click"},
+    {H::Button9Click, "Button9Click"},
+    {H::Button10Click, "Button10Click"},
+    {H::Button2Click, "Button2Click", WindowAction::Exit},
+    {H::Button5Click, "Button5Click", WindowAction::Exit},
+    {H::Button11Click, "Button11Click", WindowAction::About},
+    {H::CloseAbout, "CloseAbout", WindowAction::CloseAbout},
+};
+
 // clang-format on
 
+// Each handler has its row, in the enum's order.
+constexpr bool handlersInOrder() {
+  for (std::size_t i = 0; i < std::size(kHandlers); ++i)
+    if (static_cast<std::size_t>(kHandlers[i].handler) != i) return false;
+  return static_cast<std::size_t>(H::CloseAbout) + 1 == std::size(kHandlers);
+}
+static_assert(handlersInOrder());
+
+const HandlerRow& handlerRow(Handler handler) {
+  const auto index = static_cast<std::size_t>(handler);
+  return index < std::size(kHandlers) ? kHandlers[index] : kHandlers[0];
+}
+
 }  // namespace
+
+std::string_view handlerName(Handler handler) { return handlerRow(handler).name; }
+WindowAction windowAction(Handler handler) { return handlerRow(handler).action; }
+
+std::string_view actionName(WindowAction action) {
+  switch (action) {
+    case WindowAction::None: return "";
+    case WindowAction::Exit: return "exit";
+    case WindowAction::About: return "about";
+    case WindowAction::CloseAbout: return "closeAbout";
+  }
+  return "";
+}
 
 const WindowDesign& mainWindowDesign() { return kMainWindow; }
 const AboutDesign& aboutDesign() { return kAbout; }

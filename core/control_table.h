@@ -46,6 +46,19 @@ enum class Handler : std::uint8_t {
 };
 // clang-format on
 
+// What a window handler does, carried out by each front end in its own way;
+// a page handler runs in the core instead.
+enum class WindowAction : std::uint8_t { None, Exit, About, CloseAbout };
+
+// The handler's name, "Button6Click", "Edit4Change"; "" for None. The
+// browser edition's rows carry it.
+std::string_view handlerName(Handler handler);
+// Exit for either exit button's handler, About for the About button's,
+// CloseAbout for the About box's OK; None for the pages' handlers and None.
+WindowAction windowAction(Handler handler);
+// "exit", "about", "closeAbout"; "" for None.
+std::string_view actionName(WindowAction action);
+
 inline constexpr int kNoTab = -1;
 inline constexpr int kInherit = 0;  // font height: the parent's
 inline constexpr bool kBold = true;

@@ -22,7 +22,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, kDialogFrame) {
   setModal(true);
   for (const AboutRow& row : aboutControls()) {
     QWidget* widget = buildControl(row, rowName(row.id), this);
-    if (row.handler == Handler::CloseAbout) {
+    if (windowAction(row.handler) == WindowAction::CloseAbout) {
       ok_ = static_cast<QPushButton*>(widget);
       ok_->setDefault(true);  // Enter anywhere in the box presses it
       connect(ok_, &QPushButton::clicked, this, &QDialog::accept);

@@ -11,10 +11,13 @@
 #include <QTabWidget>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <span>
 #include <stdexcept>
+#include <vector>
 
 #include "core/control_table.h"
+#include "core/layout.h"
 #include "ui/about_box.h"
 #include "ui/accessibility.h"
 #include "ui/control_builder.h"
@@ -202,48 +205,38 @@ AboutBox& MainWindow::aboutBox() {
   return *about_;
 }
 
-// The design drew the tabs in two rows of three; Qt draws them in one, so the
-// pages begin higher than designed, and the controls at a page's upper right
-// would slip under the window's own buttons. Move every page's sheet down just
-// far enough to clear them by a few pixels, and let the notebook grow by as
-// much at the bottom so the lowest controls stay whole. Runs once, when the
-// notebook has first been laid out, because how high the tabs are depends on
-// the style; pages made later are measured from their rows and texts, as they
-// would stand.
+// The pages move down to clear the window's buttons by a few pixels
+// (core/layout.h), and the notebook grows by as much at the bottom so the
+// lowest controls stay whole. Runs once, when the notebook has first been laid
+// out, because how high the tabs are depends on the style; pages made later
+// are measured from their rows and texts, as they would stand.
 void MainWindow::placePages() {
   QRect corner;  // the buttons' bounding box
-  for (const ControlRow& row : windowButtons()) corner |= widgets_[static_cast<int>(row.id)]->geometry();
-  int shift = 0;
-  const auto clear = [&](const QRect& place) {
-    for (const ControlRow& row : windowButtons()) {
-      const QRect button = widgets_[static_cast<int>(row.id)]->geometry().marginsAdded(
-          QMargins(kButtonGap, 0, kButtonGap, kButtonGap));
-      if (place.intersects(button)) shift = std::max(shift, button.bottom() + 1 - place.top());
-    }
-  };
+  std::vector<Rect> buttons;
+  for (const ControlRow& row : windowButtons()) {
+    const QRect button = widgets_[static_cast<int>(row.id)]->geometry();
+    corner |= button;
+    buttons.push_back({button.left(), button.top(), button.width(), button.height()});
+  }
   // Every page lies where the front one does.
   const QPoint pageOrigin = notebook_->currentWidget()->mapTo(this, QPoint(0, 0));
-  for (int page = 0; page < kPageCount; ++page) {
-    for (const ControlRow& row : notebookPages()[page].controls) {
-      if (sheets_[page] != nullptr) {
-        const QWidget* control = widgets_[static_cast<int>(row.id)];
-        clear(QRect(control->mapTo(this, QPoint(0, 0)), control->size()));
-        continue;
-      }
-      QRect place(pageOrigin + QPoint(row.left, row.top), QSize(row.width, row.height));
-      if (row.kind == RowKind::Label) {
-        // A label grows right and down from its place to fit its text; only
-        // one that starts above and left of the buttons' far corner can reach
-        // them, and only such a one is measured, on a label made for the purpose.
-        if (place.top() > corner.bottom() || place.left() > corner.right()) continue;
-        const std::unique_ptr<QWidget> probe(buildControl(row, QString(), pageWidgets_[page]));
-        showText(row.id, probe.get(), store_.text(row.id));
-        place.setSize(probe->size());
-      }
-      clear(place);
+  const auto placeOf = [&](int page, const ControlRow& row) -> std::optional<Rect> {
+    QRect place(pageOrigin + QPoint(row.left, row.top), QSize(row.width, row.height));
+    if (sheets_[page] != nullptr) {
+      const QWidget* control = widgets_[static_cast<int>(row.id)];
+      place = QRect(control->mapTo(this, QPoint(0, 0)), control->size());
+    } else if (row.kind == RowKind::Label) {
+      // A label grows right and down from its place to fit its text; only
+      // one that starts above and left of the buttons' far corner can reach
+      // them, and only such a one is measured, on a label made for the purpose.
+      if (place.top() > corner.bottom() || place.left() > corner.right()) return std::nullopt;
+      const std::unique_ptr<QWidget> probe(buildControl(row, QString(), pageWidgets_[page]));
+      showText(row.id, probe.get(), store_.text(row.id));
+      place.setSize(probe->size());
     }
-  }
-  sheetShift_ = shift;
+    return Rect{place.left(), place.top(), place.width(), place.height()};
+  };
+  sheetShift_ = pageShift(buttons, kButtonGap, placeOf);
   followSize();
 }
 
@@ -282,11 +275,11 @@ void MainWindow::connectRow(const ControlRow& row) {
 void MainWindow::run(Handler handler) {
   runner_.run([&] {
     if (pages_->run(handler)) return;
-    switch (handler) {
-      case Handler::Button2Click:
-      case Handler::Button5Click: close(); break;
-      case Handler::Button11Click: aboutBox().showModal(); break;
-      default: break;
+    switch (windowAction(handler)) {
+      case WindowAction::Exit: close(); break;
+      case WindowAction::About: aboutBox().showModal(); break;
+      case WindowAction::None:
+      case WindowAction::CloseAbout: break;  // the About box's own
     }
   });
   // After the event, boxes and all: a result the event wrote has its figure.

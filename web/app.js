@@ -76,7 +76,7 @@ let queue = loading.then((module) => {
 const enqueue = (work) => (queue = queue.then(work).catch((e) => console.error(e)));
 
 // The About box's OK, the one "OK" caption the tables hold, labels every box's button.
-const okText = design.about.rows.find((r) => r.handler === 'CloseAbout').text;
+const okText = design.about.rows.find((r) => r.action === 'closeAbout').text;
 // "Справка: клавиша F1" from the About box names the help button.
 const helpText = design.about.rows.find((r) => r.id === 'Label6').text;
 
@@ -139,9 +139,8 @@ function buildControl(row, index) {
 // Reading order, which the narrow layout stacks the controls in: lines from
 // the top, each line left to right, each line in a box of its own (no box
 // to the wide layout) so that nothing of one line pairs with the next.
-// Controls whose middles lie within 12 px of each other are on one line (a
-// field sits a little higher than its label, and rows are 16 px or more
-// apart). A drawing or a frame spans many lines: it is a line of its own,
+// Controls whose middles lie less than the core's sameLine apart are on one
+// line. A drawing or a frame spans many lines: it is a line of its own,
 // after the last line with a field that begins beside it (the fields it
 // explains, never between a result's heading and its value), else after the
 // last line that begins above its middle.
@@ -152,7 +151,7 @@ function appendInReadingOrder(parent, built) {
   const lines = [];
   for (const item of sorted.filter((i) => !alone(i.row))) {
     const line = lines.at(-1);
-    if (line && middle(item.row) - line.middle < 12) line.items.push(item);
+    if (line && middle(item.row) - line.middle < design.window.sameLine) line.items.push(item);
     else lines.push({ middle: middle(item.row), items: [item] });
   }
   for (const item of sorted.filter((i) => alone(i.row))) {
@@ -187,25 +186,16 @@ function buildWindow() {
   tabs.className = 'tabs';
   tabs.setAttribute('role', 'tablist');
   tabs.style.setProperty('--f', w.tabFontHeight);
+  tabs.style.setProperty('--tw', w.tabStripWidth);
+  tabs.style.setProperty('--th', w.tabStripHeight);
   notebook.append(tabs);
 
-  // The design drew the tabs in two rows of three; as on the desktop they lie
-  // in one row here, ending before the exit button, so the pages begin higher
-  // than designed. They move down just far enough for no control to lie under
-  // one of the window's own buttons, and the window grows by as much.
-  const tabStrip = 22;
-  let shift = 0;
-  for (const page of design.pages)
-    for (const r of page.rows)
-      for (const b of design.windowButtons) {
-        const top = w.notebookTop + tabStrip + r.top;
-        const left = w.notebookLeft + 2 + r.left;
-        if (left < b.left + b.width && b.left < left + r.width && top < b.top + b.height && b.top < top + r.height)
-          shift = Math.max(shift, b.top + b.height - top);
-      }
-  notebook.style.setProperty('--pt', tabStrip + shift);
-  notebook.style.setProperty('--h', w.notebookHeight + shift);
-  win.style.setProperty('--oh', w.outerHeight + shift);
+  // The tabs lie in one row, so the pages move down to clear the window's own
+  // buttons, and the window grows by as much (core/layout.h).
+  notebook.style.setProperty('--pt', w.tabStripHeight + w.pageShift);
+  notebook.style.setProperty('--pf', w.pageFrame);
+  notebook.style.setProperty('--h', w.notebookHeight + w.pageShift);
+  win.style.setProperty('--oh', w.outerHeight + w.pageShift);
 
   design.pages.forEach((page, p) => {
     const tab = document.createElement('button');
@@ -335,7 +325,10 @@ function showPage(p) {
   for (const page of document.querySelectorAll('.page')) page.hidden = Number(page.dataset.page) !== p;
 }
 
-// The window's own handlers are the page's; the pages' go to the core.
+// The window's own handlers are carried out here, by the core's names for
+// what they do; the pages' go to the core.
+const windowActions = { exit, about: () => enqueue(openAbout) };
+
 function connect(row, element) {
   if (row.kind === 'edit') {
     // Every change of the text counts, typed, deleted or pasted.
@@ -353,13 +346,8 @@ function connect(row, element) {
     });
   } else if (row.kind === 'button') {
     element.addEventListener('click', () => {
-      switch (row.handler) {
-        case 'Button2Click':
-        case 'Button5Click': exit(); break;
-        case 'Button11Click': enqueue(openAbout); break;
-        case '': break;
-        default: enqueue(() => applySteps(call('sb_click', ['string'], [row.id])));
-      }
+      if (row.action) windowActions[row.action]();
+      else if (row.handler) enqueue(() => applySteps(call('sb_click', ['string'], [row.id])));
     });
   }
 }
@@ -371,7 +359,7 @@ function exit() {
   window.close();
   setTimeout(() => {
     for (const row of design.windowButtons.concat(design.pages.flatMap((p) => p.rows)))
-      if (row.handler === 'Button2Click' || row.handler === 'Button5Click') controls.get(row.id).disabled = true;
+      if (row.action === 'exit') controls.get(row.id).disabled = true;
   }, 200);
 }
 
@@ -459,7 +447,7 @@ function setupAbout() {
   client.style.setProperty('--f', a.fontHeight);
   const built = a.rows.map((row, i) => ({ row, element: buildControl(row, i) }));
   for (const { row, element } of built) {
-    if (row.handler === 'CloseAbout') element.addEventListener('click', () => about.close());
+    if (row.action === 'closeAbout') element.addEventListener('click', () => about.close());
   }
   appendInReadingOrder(client, built);
 }

@@ -13,6 +13,7 @@
 #include "core/colours.h"
 #include "core/control_table.h"
 #include "core/controls.h"
+#include "core/layout.h"
 #include "core/physics/precise_figures.h"
 #include "core/window_model.h"
 
@@ -62,31 +63,6 @@ std::string darkColourValue(Colour colour) {
   return designedRgb(colour) ? hex(shownColour(colour, kDarkFace, kDarkText)) : "";
 }
 
-// The page runs the window's own handlers itself; the others go to the core.
-std::string_view handlerName(Handler handler) {
-  switch (handler) {
-    case Handler::None: return "";
-    case Handler::Button1Click: return "Button1Click";
-    case Handler::Button3Click: return "Button3Click";
-    case Handler::Button4Click: return "Button4Click";
-    case Handler::Button12Click: return "Button12Click";
-    case Handler::Button13Click: return "Button13Click";
-    case Handler::Edit2Change: return "Edit2Change";
-    case Handler::Button6Click: return "Button6Click";
-    case Handler::Edit4Change: return "Edit4Change";
-    case Handler::Edit5Change: return "Edit5Change";
-    case Handler::Button7Click: return "Button7Click";
-    case Handler::Button8Click: return "Button8Click";
-    case Handler::Button9Click: return "Button9Click";
-    case Handler::Button10Click: return "Button10Click";
-    case Handler::Button2Click: return "Button2Click";
-    case Handler::Button5Click: return "Button5Click";
-    case Handler::Button11Click: return "Button11Click";
-    case Handler::CloseAbout: return "CloseAbout";
-  }
-  return "";
-}
-
 template <class Id>
 Json row(const Row<Id>& r, const std::string& name) {
   Json out{{"id", name},
@@ -102,7 +78,9 @@ Json row(const Row<Id>& r, const std::string& name) {
            {"tabOrder", r.tabOrder},
            {"text", r.text}};
   if (r.kind == RowKind::Picture) out["description"] = drawingDescription(r.text);
+  // The page carries out a window action itself; a handler goes to the core.
   out["handler"] = handlerName(r.handler);
+  out["action"] = actionName(windowAction(r.handler));
   return out;
 }
 
@@ -165,7 +143,13 @@ std::string layout() {
         {"fontHeight", w.fontHeight},
         {"notebookFontHeight", w.notebookFontHeight},
         {"tabFontHeight", w.tabFontHeight},
-        {"helpContext", w.helpContext}}},
+        {"helpContext", w.helpContext},
+        // Where the page's style sheet puts the tabs and the pages (core/layout.h).
+        {"tabStripWidth", tabStripWidth()},
+        {"tabStripHeight", kTabStripHeight},
+        {"pageFrame", kPageFrame},
+        {"pageShift", browserPageShift()},
+        {"sameLine", kSameLine}}},
       {"pages", std::move(pages)},
       {"windowButtons", rows(windowButtons(), controlName)},
       {"precise", {{"switchText", precise_texts::kSwitch}, {"rows", std::move(precise)}}},

@@ -24,11 +24,13 @@ struct ShownText {
 
 struct HandlerFacts {
   Handler handler;
-  std::string_view missingInput;       // the message when a checked field is empty
-  std::span<const Control> checked;    // tested for emptiness, in this order, before any conversion
-  std::span<const Control> converted;  // in the order of their first conversion
-  std::span<const ShownText> writes;   // every text the handler may write
-  bool mayReportPow, mayReportSqrt;    // the math errors its formula can meet
+  std::string_view missingInput = {};       // the message when a checked field is empty
+  std::span<const Control> checked = {};    // tested for emptiness, in this order, before any conversion
+  std::span<const Control> converted = {};  // in the order of their first conversion
+  std::span<const ShownText> writes = {};   // every text the handler may write
+  // The math errors its formula can meet.
+  bool mayReportPow = false;
+  bool mayReportSqrt = false;
 };
 
 // The facts of a page handler; nullptr for the window's own handlers.

@@ -30,13 +30,8 @@ bool Pages::run(Handler handler) {
     case Handler::Button8Click: toroidTurns_.Button8Click(); return true;
     case Handler::Button9Click: toroidInductance_.Button9Click(); return true;
     case Handler::Button10Click: tuningCapacitor_.Button10Click(); return true;
-    case Handler::None:
-    case Handler::Button2Click:
-    case Handler::Button5Click:
-    case Handler::Button11Click:
-    case Handler::CloseAbout: return false;
+    default: return false;  // None, and the window's own (windowAction)
   }
-  return false;
 }
 
 }  // namespace sorbalem

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "core/event_runner.h"
+#include "core/layout.h"
 #include "core/pages/page_texts.h"
 #include "core/window_model.h"
 
@@ -76,6 +77,101 @@ TEST(ControlTable, HandlerFactsMatchTheirPages) {
     for (const ControlRow& row : page.controls)
       if (isEdit(row.id) && row.handler != Handler::None) changing.push_back(row.id);
   EXPECT_EQ(changing, (std::vector<Control>{Control::Edit2, Control::Edit4, Control::Edit5}));
+}
+
+// A handler is named by its control and event, and is either a page's (with
+// its facts, run by the core) or one of the window's actions, never both.
+TEST(ControlTable, HandlersAreNamedByTheirControlsAndArePagesOrWindows) {
+  std::set<std::string_view> names;
+  for (int i = 0; i <= static_cast<int>(Handler::CloseAbout); ++i) {
+    const auto handler = static_cast<Handler>(i);
+    EXPECT_TRUE(names.insert(handlerName(handler)).second) << i;
+    if (handler == Handler::None) continue;
+    EXPECT_NE(factsOf(handler) != nullptr, windowAction(handler) != WindowAction::None)
+        << handlerName(handler);
+  }
+  EXPECT_EQ(handlerName(Handler::None), "");
+  EXPECT_EQ(windowAction(Handler::None), WindowAction::None);
+
+  std::vector<const ControlRow*> rows;
+  for (const PageRow& page : notebookPages())
+    for (const ControlRow& row : page.controls) rows.push_back(&row);
+  for (const ControlRow& row : windowButtons()) rows.push_back(&row);
+  for (const ControlRow* row : rows) {
+    if (row->handler == Handler::None) continue;
+    EXPECT_EQ(handlerName(row->handler), controlName(row->id) + (isButton(row->id) ? "Click" : "Change"));
+  }
+
+  // The page's exit button does what the window's does; the About box's OK closes it.
+  EXPECT_EQ(windowAction(rowOf(Control::Button2).handler), WindowAction::Exit);
+  EXPECT_EQ(windowAction(rowOf(Control::Button5).handler), WindowAction::Exit);
+  EXPECT_EQ(windowAction(rowOf(Control::Button11).handler), WindowAction::About);
+  for (const AboutRow& row : aboutControls())
+    EXPECT_EQ(windowAction(row.handler),
+              row.id == AboutControl::Button1 ? WindowAction::CloseAbout : WindowAction::None);
+
+  // The browser edition's names of the actions.
+  std::set<std::string_view> actions;
+  for (const WindowAction action :
+       {WindowAction::None, WindowAction::Exit, WindowAction::About, WindowAction::CloseAbout})
+    EXPECT_TRUE(actions.insert(actionName(action)).second);
+  EXPECT_EQ(actionName(WindowAction::None), "");
+}
+
+// One control of the first page placed as given, every other passed by.
+int shiftOf(const std::vector<Rect>& buttons, int gap, std::optional<Rect> place) {
+  return pageShift(buttons, gap, [&](int page, const ControlRow& row) {
+    return page == 0 && &row == &notebookPages()[0].controls[0] ? place : std::nullopt;
+  });
+}
+
+TEST(PageLayout, PagesMoveDownToClearTheButtonsAndTheirGap) {
+  const std::vector<Rect> buttons{{100, 0, 50, 20}, {120, 30, 20, 10}};
+  struct Case {
+    std::optional<Rect> place;
+    int gap, shift;
+  };
+  const Case cases[] = {
+      {Rect{40, 10, 61, 10}, 0, 10},   // reaches the first button's left column
+      {Rect{40, 10, 60, 10}, 0, 0},    // ends just before it
+      {Rect{40, 10, 57, 10}, 4, 14},   // within the gap left of it, cleared by the gap below
+      {Rect{40, 10, 56, 10}, 4, 0},    // just outside the gap
+      {Rect{149, 10, 20, 10}, 0, 10},  // from its last column
+      {Rect{150, 10, 20, 10}, 0, 0},   // right of it
+      {Rect{151, 10, 20, 10}, 4, 14},  // within the gap right of it
+      {Rect{110, 19, 20, 30}, 0, 21},  // reaches the second button too, whose bottom is lower
+      {Rect{110, 23, 20, 5}, 4, 1},    // within the gap below the first, above the second's
+      {Rect{110, 10, 0, 10}, 0, 0},    // an empty label lies under nothing
+      {std::nullopt, 0, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(shiftOf(buttons, c.gap, c.place), c.shift)
+        << (c.place ? c.place->left : -1) << "," << (c.place ? c.place->top : -1) << " gap " << c.gap;
+}
+
+// The browser's pages move just far enough: moved by the shift no control
+// lies under a window button, moved a pixel less one does.
+TEST(PageLayout, TheBrowsersPagesClearTheWindowsButtonsByTheLeastShift) {
+  const WindowDesign& w = mainWindowDesign();
+  const auto under = [&](int shift) {
+    int count = 0;
+    for (const PageRow& page : notebookPages())
+      for (const ControlRow& r : page.controls)
+        for (const ControlRow& b : windowButtons()) {
+          const int left = w.notebookLeft + kPageFrame + r.left;
+          const int top = w.notebookTop + kTabStripHeight + shift + r.top;
+          if (left < b.left + b.width && b.left < left + r.width && top < b.top + b.height &&
+              b.top < top + r.height)
+            ++count;
+        }
+    return count;
+  };
+  const int shift = browserPageShift();
+  EXPECT_GT(shift, 0);
+  EXPECT_EQ(under(shift), 0);
+  EXPECT_GT(under(shift - 1), 0);
+  // The tabs end where the exit button begins.
+  EXPECT_EQ(w.notebookLeft + tabStripWidth(), rowOf(Control::Button5).left);
 }
 
 // The runner shows what escapes a handler and nothing else; the window model

@@ -782,6 +782,28 @@ def test_tab_order(p):
         assert seen == order, f"tab order of page {index}"
 
 
+def test_pages_clear_the_window_buttons(p):
+    # The tabs lie in one row, so the pages move down (by the core's shift)
+    # just far enough that no control with something to show lies under one
+    # of the window's own buttons.
+    p.open()
+    design = p.core_design()
+    under = []
+    for index, _ in enumerate(design["pages"]):
+        p.tab(index)
+        under += p.js("""
+            const buttons = [...document.querySelectorAll('.windowbuttons .control')].map((b) => b.getBoundingClientRect());
+            const out = [];
+            for (const e of document.querySelectorAll('.page:not([hidden]) .control')) {
+              const r = e.getBoundingClientRect();
+              if (r.width > 0 && r.height > 0 && e.checkVisibility() &&
+                  buttons.some((b) => r.left < b.right && b.left < r.right && r.top < b.bottom && b.top < r.bottom))
+                out.push(e.dataset.control);
+            }
+            return out;""")
+    assert under == []
+
+
 def test_title_and_tabs_from_core(p):
     p.open()
     design = p.core_design()
