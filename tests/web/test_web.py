@@ -100,6 +100,8 @@ class Site(http.server.SimpleHTTPRequestHandler):
     inject = ""      # put before index.html's first script
     worker_tail = ""  # put after the service worker's script: a new version of it
     gone = False     # the server stopped: not even a connection the browser opened before gets an answer
+    held = ()        # files answered only once `release` is set, as over a slow line
+    release = None
 
     def end_headers(self):
         # Nothing in the HTTP cache: with the server gone, only the service
@@ -124,6 +126,8 @@ class Site(http.server.SimpleHTTPRequestHandler):
         url = urllib.parse.urlsplit(self.path)
         if url.path.lstrip("/") in self.missing:
             return self.send_error(404)
+        if url.path.lstrip("/") in self.held:
+            self.release.wait(60)
         if url.path == "/frame":
             q = dict(urllib.parse.parse_qsl(url.query))
             page = FRAME
@@ -147,14 +151,16 @@ class Server:
     """The site on a free localhost port (its own origin: its own service
     worker and storage); stop() takes it away for good."""
 
-    def __init__(self, root=SITE, missing=(), inject=""):
-        handler = type("Handler", (Site,), {"missing": tuple(missing), "inject": inject})
+    def __init__(self, root=SITE, missing=(), inject="", held=()):
+        handler = type("Handler", (Site,), {"missing": tuple(missing), "inject": inject,
+                                            "held": tuple(held), "release": threading.Event()})
         self.handler = handler
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(handler, directory=root))
         self.url = f"http://127.0.0.1:{self.httpd.server_address[1]}/"
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
 
     def stop(self):
+        self.handler.release.set()
         self.handler.gone = True
         if self.httpd:
             self.httpd.shutdown()
@@ -1205,6 +1211,27 @@ def test_a_page_that_cannot_start_says_so(browser, lost):
                 (e) => e.children.length === 0 && e.textContent.includes(text));
             return [inside('Калькулятор не смог'), inside('The calculator could not')].map(
                 (e) => e.closest('[lang]').lang)""") == ["ru", "en"]
+    finally:
+        s.stop()
+
+
+def test_the_window_takes_input_before_the_module(browser):
+    # The page carries the core's tables and their English texts: the window
+    # is there, translated, while the module is still on its way, and a
+    # calculation asked for meanwhile is answered once it arrives.
+    s = Server(held=["core.wasm"])
+    try:
+        browser.viewport(*WIDE)
+        page = Page(browser, s.url, lang="en")
+        browser.get(page.url)
+        wait("the window", lambda: page.js("return document.documentElement.dataset.built"), 20)
+        assert not page.js("return document.documentElement.dataset.ready")
+        assert page.js("return document.title") == "Tank coil calculations"
+        assert page.text("Button1") == "Calculate"
+        page.run_course()
+        assert page.text("Label6") != "Inductance = 5.1594  µH"
+        s.handler.release.set()
+        wait("the answer", lambda: page.text("Label6") == "Inductance = 5.1594  µH", 20)
     finally:
         s.stop()
 
