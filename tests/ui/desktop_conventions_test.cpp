@@ -68,6 +68,29 @@ QList<SeenEvent>* seenEvents = nullptr;
 void recordEvent(QAccessibleEvent* event) {
   if (seenEvents != nullptr) seenEvents->append({event->object(), event->type()});
 }
+
+// Events reach the handler only while a screen reader listens: pretend one
+// does, as Qt's own accessibility tests do, for as long as this lives.
+class ScreenReaderListening {
+ public:
+  explicit ScreenReaderListening(QList<SeenEvent>& events)
+      : platform_(QGuiApplicationPrivate::platformIntegration()->accessibility()) {
+    seenEvents = &events;
+    QAccessible::installUpdateHandler(recordEvent);
+    if (platform_ != nullptr) platform_->setActive(true);
+  }
+  ~ScreenReaderListening() {
+    if (platform_ != nullptr) platform_->setActive(false);
+    QAccessible::installUpdateHandler(nullptr);
+    seenEvents = nullptr;
+  }
+  ScreenReaderListening(const ScreenReaderListening&) = delete;
+  ScreenReaderListening& operator=(const ScreenReaderListening&) = delete;
+  bool active() const { return platform_ != nullptr; }
+
+ private:
+  QPlatformAccessibility* platform_;
+};
 #endif
 
 // The lowest pixel row with ink of a caption (dark pixels, away from the
@@ -126,16 +149,11 @@ class DesktopConventionsTest : public QObject, WindowUnderTest {
 
  private slots:
   void init() {
-    desktop_ = std::make_unique<Desktop>(kProgramPath);
-    window_ = std::make_unique<MainWindow>(*desktop_);
-    window_->show();
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    openWindow(true);
   }
 
   void cleanup() {
-    window_.reset();
-    desktop_.reset();
+    closeWindow();
     QApplication::clipboard()->clear();
   }
 
@@ -532,19 +550,9 @@ class DesktopConventionsTest : public QObject, WindowUnderTest {
 #if !SORBALEM_QT_GUI_PRIVATE
     QSKIP("needs Qt's private headers (qt6-base-private-dev)");
 #else
-    // Events reach the handler only while a screen reader listens: pretend
-    // one does, as Qt's own accessibility tests do.
-    QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
-    QVERIFY(platform != nullptr);
     QList<SeenEvent> events;
-    seenEvents = &events;
-    QAccessible::installUpdateHandler(recordEvent);
-    platform->setActive(true);
-    const auto restore = qScopeGuard([platform] {
-      platform->setActive(false);
-      QAccessible::installUpdateHandler(nullptr);
-      seenEvents = nullptr;
-    });
+    const ScreenReaderListening listening(events);
+    QVERIFY(listening.active());
     QVERIFY(calculateInductance());
     for (const char* name : {"Label5", "Label6", "Label7", "Label9"}) {
       QLabel* changed = label(name);
@@ -795,17 +803,9 @@ class DesktopConventionsTest : public QObject, WindowUnderTest {
 #if !SORBALEM_QT_GUI_PRIVATE
     QSKIP("needs Qt's private headers (qt6-base-private-dev)");
 #else
-    QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
-    QVERIFY(platform != nullptr);
     QList<SeenEvent> events;
-    seenEvents = &events;
-    QAccessible::installUpdateHandler(recordEvent);
-    platform->setActive(true);
-    const auto restore = qScopeGuard([platform] {
-      platform->setActive(false);
-      QAccessible::installUpdateHandler(nullptr);
-      seenEvents = nullptr;
-    });
+    const ScreenReaderListening listening(events);
+    QVERIFY(listening.active());
     QTest::keyClicks(edit("Edit1"), "7");
     QTest::keyClicks(edit("Edit24"), "x");
     withBoxes([&] { QTest::mouseClick(button("Button1"), Qt::LeftButton); });

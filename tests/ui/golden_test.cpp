@@ -197,16 +197,11 @@ class GoldenTest : public QObject, WindowUnderTest {
   }
 
   void init() {
-    desktop_ = std::make_unique<Desktop>(kProgramPath);
-    window_ = std::make_unique<MainWindow>(*desktop_);
-    window_->show();
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    openWindow(true);
   }
 
   void cleanup() {
-    window_.reset();
-    desktop_.reset();
+    closeWindow();
   }
 
   void pages_data() {

@@ -84,8 +84,7 @@ class PreciseLinesTest : public QObject, public WindowUnderTest {
     open();
   }
   void cleanup() {
-    window_.reset();
-    desktop_.reset();
+    closeWindow();
   }
 
   // Empty while the result is; written with it, the legacy text untouched;

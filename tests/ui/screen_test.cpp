@@ -114,8 +114,7 @@ class ScreenTest : public QObject, WindowUnderTest {
   void init() { open(); }
 
   void cleanup() {
-    window_.reset();
-    desktop_.reset();
+    closeWindow();
     setInterfaceLanguage(Language::Russian);
   }
 

@@ -56,15 +56,11 @@ class WindowTest : public QObject, WindowUnderTest {
 
  private slots:
   void init() {
-    desktop_ = std::make_unique<Desktop>(kProgramPath);
-    window_ = std::make_unique<MainWindow>(*desktop_);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    openWindow();
   }
 
   void cleanup() {
-    window_.reset();
-    desktop_.reset();
+    closeWindow();
   }
 
   void startState() {

@@ -109,4 +109,22 @@ class WindowUnderTest {
   QLabel* label(const QString& name) const { return find<QLabel>(name); }
   QPushButton* button(const QString& name) const { return find<QPushButton>(name); }
   QTabBar* tabs() const { return window_->notebook()->tabBar(); }
+
+  // The window as the program opens it, on screen; `active` for the tests
+  // of focus and keys, which need it to have the keyboard.
+  void openWindow(bool active = false) {
+    desktop_ = std::make_unique<sorbalem::ui::Desktop>(kProgramPath);
+    window_ = std::make_unique<sorbalem::ui::MainWindow>(*desktop_);
+    window_->show();
+    if (active) {
+      window_->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    } else {
+      QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+  }
+  void closeWindow() {
+    window_.reset();
+    desktop_.reset();
+  }
 };
