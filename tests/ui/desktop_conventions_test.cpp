@@ -73,9 +73,8 @@ void recordEvent(QAccessibleEvent* event) {
 // does, as Qt's own accessibility tests do, for as long as this lives.
 class ScreenReaderListening {
  public:
-  explicit ScreenReaderListening(QList<SeenEvent>& events)
-      : platform_(QGuiApplicationPrivate::platformIntegration()->accessibility()) {
-    seenEvents = &events;
+  ScreenReaderListening() : platform_(QGuiApplicationPrivate::platformIntegration()->accessibility()) {
+    seenEvents = &events_;
     QAccessible::installUpdateHandler(recordEvent);
     if (platform_ != nullptr) platform_->setActive(true);
   }
@@ -87,9 +86,16 @@ class ScreenReaderListening {
   ScreenReaderListening(const ScreenReaderListening&) = delete;
   ScreenReaderListening& operator=(const ScreenReaderListening&) = delete;
   bool active() const { return platform_ != nullptr; }
+  // Whether the reader heard that `object`'s accessible name changed.
+  bool heardRenamed(const QObject* object) const {
+    return std::any_of(events_.begin(), events_.end(), [&](const SeenEvent& e) {
+      return e.object == object && e.type == QAccessible::NameChanged;
+    });
+  }
 
  private:
   QPlatformAccessibility* platform_;
+  QList<SeenEvent> events_;
 };
 #endif
 
@@ -550,16 +556,12 @@ class DesktopConventionsTest : public QObject, WindowUnderTest {
 #if !SORBALEM_QT_GUI_PRIVATE
     QSKIP("needs Qt's private headers (qt6-base-private-dev)");
 #else
-    QList<SeenEvent> events;
-    const ScreenReaderListening listening(events);
+    const ScreenReaderListening listening;
     QVERIFY(listening.active());
     QVERIFY(calculateInductance());
     for (const char* name : {"Label5", "Label6", "Label7", "Label9"}) {
       QLabel* changed = label(name);
-      const bool announced = std::any_of(events.begin(), events.end(), [&](const SeenEvent& e) {
-        return e.object == changed && e.type == QAccessible::NameChanged;
-      });
-      QVERIFY2(announced, name);
+      QVERIFY2(listening.heardRenamed(changed), name);
       QCOMPARE(accessibleName(changed), changed->text());
       QCOMPARE(accessibleRole(changed), QAccessible::StaticText);
     }
@@ -803,17 +805,14 @@ class DesktopConventionsTest : public QObject, WindowUnderTest {
 #if !SORBALEM_QT_GUI_PRIVATE
     QSKIP("needs Qt's private headers (qt6-base-private-dev)");
 #else
-    QList<SeenEvent> events;
-    const ScreenReaderListening listening(events);
+    const ScreenReaderListening listening;
     QVERIFY(listening.active());
     QTest::keyClicks(edit("Edit1"), "7");
     QTest::keyClicks(edit("Edit24"), "x");
     withBoxes([&] { QTest::mouseClick(button("Button1"), Qt::LeftButton); });
     QLineEdit* field = edit("Edit24");
     QCOMPARE(accessibleName(field), QStringLiteral("Индуктивность катушки, мкГн"));
-    QVERIFY(std::any_of(events.begin(), events.end(), [&](const SeenEvent& e) {
-      return e.object == field && e.type == QAccessible::NameChanged;
-    }));
+    QVERIFY(listening.heardRenamed(field));
 #endif
   }
 
