@@ -440,6 +440,12 @@ class Page:
         assert state == "ready", f"the page says it could not start: {self._cause()}"
         return self
 
+    def open_with_worker(self):
+        # Opened, and its service worker installed and active.
+        self.open()
+        self.b.js_async("navigator.serviceWorker.ready.then(() => arguments[0]())")
+        return self
+
     def _start(self):
         self.b.get(self.url)
         return wait("the page to start", lambda: self.js(
@@ -1248,8 +1254,7 @@ def test_manifest(p):
 
 def test_installable(p):
     p.b.require("installability")
-    p.open()
-    p.b.js_async("navigator.serviceWorker.ready.then(() => arguments[0]())")
+    p.open_with_worker()
     assert p.b.installability_errors() == []
 
 
@@ -1258,8 +1263,7 @@ def test_offline_reload(browser):
     s = Server()
     try:
         browser.viewport(*WIDE)
-        p = Page(browser, s.url).open()
-        p.b.js_async("navigator.serviceWorker.ready.then(() => arguments[0]())")
+        p = Page(browser, s.url).open_with_worker()
         if not p.js("return !!navigator.serviceWorker.controller"):
             p.open()
         assert p.js("return !!navigator.serviceWorker.controller"), "the service worker controls the page"
@@ -1306,8 +1310,7 @@ def test_new_worker_deletes_old_caches(browser):
     s = Server()
     try:
         browser.viewport(*WIDE)
-        p = Page(browser, s.url).open()
-        p.b.js_async("navigator.serviceWorker.ready.then(() => arguments[0]())")
+        p = Page(browser, s.url).open_with_worker()
         p.b.js_async("caches.open('sorbalem-000000000000').then((c) => c.put('old', new Response('old')))"
                      ".then(() => arguments[0]())")
         s.handler.worker_tail = "// the next version\n"
