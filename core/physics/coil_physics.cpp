@@ -115,6 +115,14 @@ double multiLayerInductancePerTurn2(double innerDiameter, double length, double 
       depth < 0)
     return kNaN;
   if (depth == 0) return singleLayerInductancePerTurn2(innerDiameter, length);
+  // The inductance is proportional to the winding's size. A section so small
+  // that its cells' sides would underflow is worked out 2^600 times larger
+  // (exact, a power of two) and scaled back.
+  constexpr int kScale = 600;
+  if (std::max(length, depth) < std::ldexp(1.0, -500))
+    return std::ldexp(multiLayerInductancePerTurn2(std::ldexp(innerDiameter, kScale), std::ldexp(length, kScale),
+                                                   std::ldexp(depth, kScale)),
+                      -kScale);
   const double innerRadius = innerDiameter / 2;
   // Cells as near square as the section allows (a filament stands well for
   // its neighbour only when neither cell is long and thin), at most

@@ -9,6 +9,7 @@
 #include <boost/math/special_functions/ellint_rd.hpp>
 #include <boost/math/special_functions/ellint_rf.hpp>
 #include <cmath>
+#include <limits>
 
 namespace sorbalem::physics {
 namespace {
@@ -69,10 +70,14 @@ TEST(Physics, MaxwellMutualInductanceAgreesWithPublishedForms) {
 // Brooks's coil: a square section of side c on an inner diameter of 2c
 // has L = 0.025491 · c · N² µH with c in cm (Grover, Inductance Calculations).
 TEST(Physics, MultiLayerGivesTheBrooksCoil) {
-  for (double c : {1.0, 10.0, 250.0}) {
+  // The smallest, far below any wire, has cells whose sides would underflow.
+  for (double c : {1e-250, 1.0, 10.0, 250.0}) {
     SCOPED_TRACE(c);
     EXPECT_NEAR(multiLayerInductancePerTurn2(2 * c, c, c) / (0.025491 * c / 10), 1, 1e-3);
   }
+  // Among the denormals, to their last place.
+  const double c = 1e-319;
+  EXPECT_NEAR(multiLayerInductancePerTurn2(2 * c, c, c), 0.025491 * c / 10, std::numeric_limits<double>::denorm_min());
 }
 
 // Wheeler (1928): L = 0.8·a²·N² / (6a + 9b + 10c) µH, inches, mean radius a,
