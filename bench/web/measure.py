@@ -72,30 +72,26 @@ def main():
     for group, total in groups.items():
         print(f"  {total:8d}  = {group}")
 
-    # The baseline: a one-line page's first paint, in the same browser set-up.
+    # The baseline: a one-line page's first paint, in the same browser set-up,
+    # each run right before the page's own, so a change in the machine's load
+    # moves both.
     blank_dir = tempfile.mkdtemp(prefix="sorbalem-blank-")
     with open(os.path.join(blank_dir, "index.html"), "w") as f:
         f.write("<!doctype html><title>x</title><p>x</p>")
-    server = test_web.Server(blank_dir)
-    blank = []
+    blank_server = test_web.Server(blank_dir)
+    server = test_web.Server(SITE)
+    blank, cold, warm, start, core, warm_core = [], [], [], [], [], []
     try:
         for _ in range(RUNS):
             browser = test_web.Chromium()
             try:
                 browser.viewport(*test_web.WIDE)
-                browser.get(server.url)
+                browser.get(blank_server.url)
                 blank.append(browser.js(
                     "return performance.getEntriesByName('first-contentful-paint')[0]?.startTime"
                     " ?? performance.getEntriesByType('navigation')[0].loadEventEnd"))
             finally:
                 browser.quit()
-    finally:
-        server.stop()
-
-    server = test_web.Server(SITE)
-    cold, warm, start, core, warm_core = [], [], [], [], []
-    try:
-        for _ in range(RUNS):
             browser = test_web.Chromium()  # a fresh profile: nothing cached
             try:
                 browser.viewport(*test_web.WIDE)
@@ -115,6 +111,8 @@ def main():
                 browser.quit()
     finally:
         server.stop()
+        blank_server.stop()
+
     print(f"baseline: a one-line page's first paint, median of {RUNS}: {statistics.median(blank):.0f} ms")
     print(f"navigation to interactive, median of {RUNS}: first visit {statistics.median(cold):.0f} ms, "
           f"again (service worker) {statistics.median(warm):.0f} ms")
