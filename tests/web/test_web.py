@@ -1205,7 +1205,9 @@ def test_a_page_that_cannot_start_says_so(browser, lost):
     s = Server(missing=[lost])
     try:
         browser.viewport(*WIDE)
-        browser.get(s.url)
+        # In Russian, so that the English sentence is read as English only
+        # when it says so itself.
+        browser.get(f"{s.url}?lang=ru")
         wait("the page to give up", lambda: browser.js("return document.documentElement.dataset.failed"), 20)
         shown = browser.js("return document.getElementById('failed').checkVisibility() && "
                            "!document.getElementById('window').checkVisibility() && document.body.innerText")
