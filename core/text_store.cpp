@@ -32,13 +32,15 @@ void TextStore::setText(Control control, const std::string& text) {
   const bool changed = keep(control, text);
   holder_.written(control, text);
   // The platform's field reports a new text however it came.
-  if (const Handler handler = changeHandler(control); changed && handler != Handler::None)
-    holder_.runChange(handler);
+  if (changed) runChange(control);
 }
 
 void TextStore::type(Control field, const std::string& text) {
-  if (!isEdit(field) || !keep(field, text)) return;
-  if (const Handler handler = changeHandler(field); handler != Handler::None) holder_.runChange(handler);
+  if (isEdit(field) && keep(field, text)) runChange(field);
+}
+
+void TextStore::runChange(Control control) {
+  if (const Handler handler = changeHandler(control); handler != Handler::None) holder_.runChange(handler);
 }
 
 }  // namespace sorbalem

@@ -60,6 +60,8 @@ class TextStore final : public TextPort {
  private:
   // Keeps `text` and says whether it differs from the text before.
   bool keep(Control control, const std::string& text);
+  // Runs the field's change handler, if it has one.
+  void runChange(Control control);
   static int indexOf(Control control);
 
   Holder& holder_;

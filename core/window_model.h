@@ -2,9 +2,9 @@
 
 // The main window without a window: the texts of its fields and labels in
 // the text store the window keeps too, the pages behind them, and every event
-// run as the application runs it. The replay tool, the tests, the fuzzers, the benchmarks and the browser
-// edition all drive the pages through this, and see what an event did as the
-// ordered list of its writes and boxes.
+// run as the application runs it. The replay tool, the tests, the fuzzers,
+// the benchmarks and the browser edition all drive the pages through this,
+// and see what an event did as the ordered list of its writes and boxes.
 //
 //   WindowModel w;
 //   w.type(Control::Edit1, "7");
