@@ -448,8 +448,14 @@ class Page:
 
     def _start(self):
         self.b.get(self.url)
-        return wait("the page to start", lambda: self.js(
-            "const d = document.documentElement.dataset; return d.ready ? 'ready' : d.failed ? 'failed' : ''"), 20)
+        return self.wait_for_start("the page to start")
+
+    def wait_for_start(self, what):
+        # A window just opened by a script, or a page being reloaded, may for a
+        # moment have no document element at all; that is "not yet", not a fault.
+        return wait(what, lambda: self.js(
+            "const d = document.documentElement?.dataset;"
+            " return d?.ready ? 'ready' : d?.failed ? 'failed' : ''"), 20)
 
     def _cause(self):
         return self.js("return document.documentElement.dataset.failedBecause || ''")
@@ -769,7 +775,7 @@ def test_exit_closes_a_window_a_script_opened(p):
     wait("the second window", lambda: p.b.windows() == 2, 5)
     p.b.switch_to(1)
     try:
-        wait("the second window's page", lambda: p.js("return document.documentElement.dataset.ready"), 20)
+        assert p.wait_for_start("the second window's page") == "ready"
         p.tab(3)
         p.click("Button5")
         wait("the window to close", lambda: p.b.windows() == 1, 5)
@@ -1271,7 +1277,7 @@ def test_offline_reload(browser):
         assert p.js("return !!navigator.serviceWorker.controller"), "the service worker controls the page"
         s.stop()
         p.b.refresh()
-        wait("the page from the cache", lambda: p.js("return document.documentElement.dataset.ready"), 20)
+        assert p.wait_for_start("the page from the cache") == "ready"
         p.run_course()
         assert p.text("Label6") == INDUCTANCE[3]["Label6"]
         assert p.js("return [...document.querySelectorAll('img')].every((i) => i.complete && i.naturalWidth > 0)"), \
