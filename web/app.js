@@ -9,7 +9,17 @@ performance.mark('sorbalem-start');
 const snapshot = JSON.parse(document.getElementById('snapshot').textContent);
 const design = snapshot.design;
 let core = null;
-const loading = import('./core.js').then((module) => module.default());
+// The module starts once the window's first frame is out: compiled and
+// started sooner, it holds that frame back (bench/web/measure.py). A hidden
+// page draws no frames, and starts it after a moment all the same.
+const firstFrame = new Promise((resolve) => {
+  requestAnimationFrame(() => setTimeout(() => {
+    performance.mark('sorbalem-drawn');
+    resolve();
+  }));
+  setTimeout(resolve, 250);
+});
+const loading = firstFrame.then(() => import('./core.js')).then((module) => module.default());
 
 // Browsers report tags Intl refuses ("C" from a POSIX locale, "") or knows
 // nothing of ("zz"); both read as English, whose separator is ".". Without
@@ -50,8 +60,8 @@ const browserLanguage = (navigator.languages?.[0] ?? navigator.language ?? '').t
 let language = [asked, stored, browserLanguage.startsWith('ru') ? 'ru' : 'en'].find((l) => languages.includes(l));
 
 // A text the core wrote into a control, and a text of the tables (no
-// control), as shown. The page is built with the Russian texts; showLanguage()
-// translates them all.
+// control), as shown. Each element keeps its Russian text (data-ru), so that
+// showLanguage() can show them all again in another language.
 function shown(name, text) {
   if (language === 'ru' || !text) return text;
   if (core) return core.ccall('sb_text', 'string', ['string', 'string', 'string'], [name, text, language]);
@@ -69,9 +79,14 @@ let queue = loading.then((module) => {
   core = module;
   performance.mark('sorbalem-core');
   call('sb_separator', ['string'], [separator()]);
+  // The pages not shown yet, now that the window is on screen.
+  design.pages.forEach((_, p) => buildPage(p));
   // The module's own texts from now on (the same, unless the snapshot is stale).
   showLanguage();
   document.documentElement.dataset.ready = '1';
+  // The worker's first install downloads the whole site: not while the
+  // window and the core are on their way.
+  if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
 }, sorbalemFailed);  // the page's own report: the window gives way to the notice
 const enqueue = (work) => (queue = queue.then(work).catch((e) => console.error(e)));
 
@@ -80,13 +95,20 @@ const okText = design.about.rows.find((r) => r.action === 'closeAbout').text;
 // "Справка: клавиша F1" from the About box names the help button.
 const helpText = design.about.rows.find((r) => r.id === 'Label6').text;
 
+// A font height from the tables: app.css sizes text by the class (a rule on
+// the style attribute would have every inline style matched as text).
+function fontHeight(element, height) {
+  element.style.setProperty('--f', height);
+  element.classList.add('sized');
+}
+
 function px(element, row) {
   const s = element.style;
   s.setProperty('--l', row.left);
   s.setProperty('--t', row.top);
   s.setProperty('--w', row.width);
   s.setProperty('--h', row.height);
-  if (row.fontHeight) s.setProperty('--f', row.fontHeight);
+  if (row.fontHeight) fontHeight(element, row.fontHeight);
   if (row.bold) s.fontWeight = 'bold';
   // The designed colour, and its shade for a dark scheme; app.css picks one.
   if (row.colour) {
@@ -95,13 +117,15 @@ function px(element, row) {
   }
 }
 
-function buildControl(row, index) {
+// name: whose text it is for the translation (shown()); the About box's
+// texts are the tables' own, with no control's name.
+function buildControl(row, index, name = row.id) {
   let element;
   switch (row.kind) {
     case 'label':
       element = document.createElement('span');
       element.dataset.ru = row.text;
-      element.textContent = row.text;
+      element.textContent = shown(name, row.text);
       break;
     case 'edit':
       element = document.createElement('input');
@@ -116,13 +140,15 @@ function buildControl(row, index) {
       element = document.createElement('button');
       element.type = 'button';
       element.dataset.ru = row.text;
-      element.textContent = row.text;
+      element.textContent = shown(name, row.text);
+      // A window whose script may not close it: its exit buttons are off.
+      if (row.action === 'exit') element.disabled = exitRefused;
       break;
     case 'picture':
       element = document.createElement('img');
       element.src = `drawings/${row.text}`;
       element.dataset.alt = row.description;
-      element.alt = row.description;
+      element.alt = tr(row.description);
       element.draggable = false;
       break;
     default:
@@ -175,17 +201,17 @@ function buildWindow() {
   const win = $('#window');
   win.style.setProperty('--ow', w.outerWidth);
   win.style.setProperty('--oh', w.outerHeight);
-  win.style.setProperty('--f', w.fontHeight);
+  fontHeight(win, w.fontHeight);
 
   const notebook = document.createElement('div');
   notebook.className = 'notebook';
   notebook.dataset.control = w.notebook;
   px(notebook, { left: w.notebookLeft, top: w.notebookTop, width: w.notebookWidth, height: w.notebookHeight });
-  notebook.style.setProperty('--f', w.notebookFontHeight);
+  fontHeight(notebook, w.notebookFontHeight);
   const tabs = document.createElement('div');
   tabs.className = 'tabs';
   tabs.setAttribute('role', 'tablist');
-  tabs.style.setProperty('--f', w.tabFontHeight);
+  fontHeight(tabs, w.tabFontHeight);
   tabs.style.setProperty('--tw', w.tabStripWidth);
   tabs.style.setProperty('--th', w.tabStripHeight);
   notebook.append(tabs);
@@ -214,20 +240,13 @@ function buildWindow() {
     });
     tabs.append(tab);
 
+    // Its controls come when it is first shown (showPage).
     const sheet = document.createElement('div');
     sheet.className = 'page';
     sheet.setAttribute('role', 'tabpanel');
     sheet.dataset.page = p;
     sheet.dataset.help = page.helpContext;
-    const built = page.rows.map((row, i) => ({ row, element: buildControl(row, i) }));
-    built.push(...buildPrecise(p, built.length));
-    for (const { row, element } of built) {
-      controls.set(row.id, element);
-      // Page controls come after the tabs, in the page's own order.
-      if (row.tabOrder >= 0) element.tabIndex = 2 + row.tabOrder;
-      connect(row, element);
-    }
-    appendInReadingOrder(sheet, built);
+    sheet.hidden = true;
     notebook.append(sheet);
   });
   client.append(notebook);
@@ -236,17 +255,44 @@ function buildWindow() {
   buttons.className = 'windowbuttons';
   const built = design.windowButtons.map((row, i) => ({ row, element: buildControl(row, design.pages.length + i) }));
   for (const { row, element } of built) {
-    controls.set(row.id, element);
     element.tabIndex = 100 + row.tabOrder;
-    connect(row, element);
+    adopt(row, element);
   }
   appendInReadingOrder(buttons, built);
   client.append(buttons);
 
-  for (const [name, text] of Object.entries(design.startTexts)) setText(name, text);
-
   // The title bar's help button: the topic of the page on screen.
   $('#help-button').addEventListener('click', () => openHelp(design.pages[currentPage].helpContext));
+}
+
+// A page's controls are made when it is first shown: the others' drawings,
+// fetched and drawn at the start, would hold the first paint back. The texts
+// the core wrote meanwhile wait in pendingTexts.
+const pendingTexts = new Map(Object.entries(design.startTexts));
+
+function buildPage(p) {
+  const sheet = $(`.page[data-page="${p}"]`);
+  if (sheet.dataset.built) return;
+  sheet.dataset.built = '1';
+  const built = design.pages[p].rows.map((row, i) => ({ row, element: buildControl(row, i) }));
+  built.push(...buildPrecise(p, built.length));
+  for (const { row, element } of built) {
+    // Page controls come after the tabs, in the page's own order.
+    if (row.tabOrder >= 0) element.tabIndex = 2 + row.tabOrder;
+    if (row.id) adopt(row, element);
+  }
+  appendInReadingOrder(sheet, built);
+  showPrecise();
+}
+
+// A built control: known by name, connected, showing its latest text.
+function adopt(row, element) {
+  controls.set(row.id, element);
+  connect(row, element);
+  if (pendingTexts.has(row.id)) {
+    setText(row.id, pendingTexts.get(row.id));
+    pendingTexts.delete(row.id);
+  }
 }
 
 // Beside each coil page's result, what physics gives for the same coil, and
@@ -279,7 +325,7 @@ function buildPrecise(p, index) {
   box.addEventListener('change', () => setPreciseShown(box.checked));
   const caption = document.createElement('span');
   caption.dataset.ru = design.precise.switchText;
-  caption.textContent = design.precise.switchText;
+  caption.textContent = tr(design.precise.switchText);
   toggle.append(box, caption);
   preciseSwitches.push(box);
 
@@ -314,6 +360,7 @@ function showPrecise() {
 }
 
 function showPage(p) {
+  buildPage(p);
   currentPage = p;
   for (const tab of document.querySelectorAll('.tab')) {
     const on = Number(tab.dataset.page) === p;
@@ -355,17 +402,23 @@ function connect(row, element) {
 // A page may close only a window a script opened, or one with nothing to go
 // back to (as an installed app's window). Where the browser refuses, the
 // exit buttons cannot work, and say so by being disabled.
+let exitRefused = false;
+
 function exit() {
   window.close();
   setTimeout(() => {
+    exitRefused = true;
     for (const row of design.windowButtons.concat(design.pages.flatMap((p) => p.rows)))
-      if (row.action === 'exit') controls.get(row.id).disabled = true;
+      if (row.action === 'exit' && controls.has(row.id)) controls.get(row.id).disabled = true;
   }, 200);
 }
 
 function setText(name, text) {
   const element = controls.get(name);
-  if (!element) return;
+  if (!element) {
+    pendingTexts.set(name, text);  // on a page not built yet
+    return;
+  }
   if (element.tagName === 'INPUT') {
     element.value = text;
     // A written number shows from its first digit. (The caret, not
@@ -438,14 +491,16 @@ async function copy(text, dialog) {
   }
 }
 
-function setupAbout() {
+// Made when first opened, as a page is.
+function buildAbout() {
   const about = $('#about');
   const a = design.about;
   const client = $('.aboutclient', about);
+  if (client.firstChild) return;
   client.style.setProperty('--w', a.clientWidth);
   client.style.setProperty('--h', a.clientHeight);
-  client.style.setProperty('--f', a.fontHeight);
-  const built = a.rows.map((row, i) => ({ row, element: buildControl(row, i) }));
+  fontHeight(client, a.fontHeight);
+  const built = a.rows.map((row, i) => ({ row, element: buildControl(row, i, '') }));
   for (const { row, element } of built) {
     if (row.action === 'closeAbout') element.addEventListener('click', () => about.close());
   }
@@ -453,6 +508,7 @@ function setupAbout() {
 }
 
 function openAbout() {
+  buildAbout();
   const about = $('#about');
   return modal(about, $('[data-control="Button1"]', about));
 }
@@ -476,7 +532,7 @@ let helpAt = -1;
 
 function showTopic() {
   const help = $('#help');
-  $('.helpframe', help).contentWindow.location.replace(helpHistory[helpAt]);
+  helpFrame().contentWindow.location.replace(helpHistory[helpAt]);
   $('.back', help).disabled = helpAt <= 0;
   $('.forward', help).disabled = helpAt >= helpHistory.length - 1;
 }
@@ -489,7 +545,6 @@ function goToTopic(url) {
 
 function setupHelp() {
   const help = $('#help');
-  const frame = $('.helpframe', help);
   $('.close', help).addEventListener('click', () => help.close());
   for (const [name, step] of [['.back', -1], ['.forward', 1]]) {
     $(name, help).addEventListener('click', () => {
@@ -497,6 +552,17 @@ function setupHelp() {
       showTopic();
     });
   }
+}
+
+// The topic's frame is made when help first opens: a frame in the page's
+// markup would hold the page back by tens of milliseconds at every start.
+function helpFrame() {
+  const help = $('#help');
+  let frame = $('.helpframe', help);
+  if (frame) return frame;
+  frame = document.createElement('iframe');
+  frame.className = 'helpframe';
+  help.append(frame);
   // Keys typed inside the topic never reach this document: listen there too.
   frame.addEventListener('load', () => {
     const doc = frame.contentDocument;
@@ -513,6 +579,7 @@ function setupHelp() {
       goToTopic(link.href);
     });
   });
+  return frame;
 }
 
 // Topics in other languages than Russian sit in a folder named by the language.
@@ -575,13 +642,10 @@ document.addEventListener('keydown', (event) => {
 
 buildWindow();
 setupBox();
-setupAbout();
 setupHelp();
 setupLanguages();
 showLanguage();
 showPage(0);
-
-if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
 
 // Built and taking input; a calculation waits for the module (data-ready).
 document.documentElement.dataset.built = '1';

@@ -1,9 +1,9 @@
 """The browser edition's figures: what a visitor downloads (gzip -9), the time
 from navigation to an interactive page in headless Chromium (the window
-drawn and taking input; a click waits for the module, whose ready time is
-printed too), and a calculate click's round trip. Not a test: it prints
-numbers, and ends with the start times as ratios to a one-line page's first
-paint in the same run.
+built and taking input; a click waits for the module, whose ready time is
+printed too), the time its first frame is out (drawn), and a calculate
+click's round trip. Not a test: it prints numbers, and ends with the start
+times as ratios to a one-line page's first paint in the same run.
 
     bash bench/web/measure.sh [runs]
 """
@@ -37,6 +37,14 @@ def sizes():
 
 
 INTERACTIVE = "return performance.getEntriesByName('sorbalem-interactive')[0]?.startTime"
+# The window's first frame: marked in a task after the next animation frame
+# (the page does so), and never before the browser's own first paint.
+DRAWN = """return new Promise((resolve) => {
+  const mark = () => performance.getEntriesByName('sorbalem-drawn')[0];
+  const paint = () => performance.getEntriesByName('first-contentful-paint')[0];
+  const poll = () => (mark() && paint() ? resolve(Math.max(mark().startTime, paint().startTime)) : setTimeout(poll, 10));
+  poll();
+})"""
 
 # Fields filled, then 1000 clicks of the calculate button, each followed by
 # a message-channel turn (which ends the page's job queue, so the steps are
@@ -80,7 +88,7 @@ def main():
         f.write("<!doctype html><title>x</title><p>x</p>")
     blank_server = test_web.Server(blank_dir)
     server = test_web.Server(SITE)
-    blank, cold, warm, start, core, warm_core = [], [], [], [], [], []
+    blank, cold, warm, start, core, warm_core, drawn, warm_drawn = [], [], [], [], [], [], [], []
     try:
         for _ in range(RUNS):
             browser = test_web.Chromium()
@@ -98,12 +106,14 @@ def main():
                 page = test_web.Page(browser, server.url)
                 page.open()
                 cold.append(browser.js(INTERACTIVE))
+                drawn.append(browser.js(DRAWN))
                 marks = browser.js(MARKS)
                 start.append(marks[0])
                 core.append(marks[1])
                 browser.js_async("navigator.serviceWorker.ready.then(() => arguments[0]())")
                 page.open()
                 warm.append(browser.js(INTERACTIVE))
+                warm_drawn.append(browser.js(DRAWN))
                 warm_core.append(browser.js(MARKS)[1])
                 if len(cold) == 1:
                     click, turn, label = browser.js_async(CLICKS)
@@ -116,6 +126,8 @@ def main():
     print(f"baseline: a one-line page's first paint, median of {RUNS}: {statistics.median(blank):.0f} ms")
     print(f"navigation to interactive, median of {RUNS}: first visit {statistics.median(cold):.0f} ms, "
           f"again (service worker) {statistics.median(warm):.0f} ms")
+    print(f"navigation to the window's first frame, median of {RUNS}: first visit {statistics.median(drawn):.0f} ms, "
+          f"again (service worker) {statistics.median(warm_drawn):.0f} ms")
     print(f"  first visit: the page's module starts at {statistics.median(start):.0f} ms, "
           f"the core is ready at {statistics.median(core):.0f} ms; "
           f"module start to interactive {statistics.median(c - s for c, s in zip(cold, start)):.0f} ms")
@@ -126,6 +138,8 @@ def main():
     # Against the blank page of the same run, so the machine's load cancels out.
     print(f"RATIO web start first visit / blank page: {statistics.median(cold) / statistics.median(blank):.2f}")
     print(f"RATIO web start service worker / blank page: {statistics.median(warm) / statistics.median(blank):.2f}")
+    print(f"ratio of the first frame, first visit / blank page: {statistics.median(drawn) / statistics.median(blank):.2f}; "
+          f"service worker / blank page: {statistics.median(warm_drawn) / statistics.median(blank):.2f}")
     print(f"ratio of the core ready, first visit / blank page: {statistics.median(core) / statistics.median(blank):.2f}; "
           f"service worker / blank page: {statistics.median(warm_core) / statistics.median(blank):.2f}")
 

@@ -523,10 +523,10 @@ class Page:
     def help(self):
         return self.js("""
             const h = document.getElementById('help'), f = h.querySelector('iframe');
-            const w = f.contentWindow;
+            const w = f?.contentWindow;  // no frame until help first opens
             return {open: h.open, page: w ? w.location.pathname.split('/').pop() : '', hash: w ? w.location.hash : '',
                     path: w ? w.location.pathname : '', caption: h.querySelector('.helpcaption').textContent,
-                    title: f.contentDocument ? f.contentDocument.title : ''};""")
+                    title: f?.contentDocument ? f.contentDocument.title : ''};""")
 
     def wait_help(self, page):
         wait(page, lambda: self.help()["page"] == page and self.help()["caption"], 5)
@@ -1242,6 +1242,11 @@ def test_the_window_takes_input_before_the_module(browser):
         assert not page.js("return document.documentElement.dataset.ready")
         assert page.js("return document.title") == "Tank coil calculations"
         assert page.text("Button1") == "Calculate"
+        # A page first opened now is made now, in the language shown.
+        page.tab(1)
+        assert (page.text("Label11"), page.text("Button6")) == ("Inductance, µH", "Calculate")
+        assert page.js("return document.querySelector('[data-control=Label11]').checkVisibility()")
+        page.tab(0)
         page.run_course()
         assert page.text("Label6") != "Inductance = 5.1594  µH"
         s.handler.release.set()
