@@ -79,10 +79,11 @@ let queue = loading.then((module) => {
   core = module;
   performance.mark('sorbalem-core');
   call('sb_separator', ['string'], [separator()]);
-  // The pages not shown yet, now that the window is on screen.
-  design.pages.forEach((_, p) => buildPage(p));
   // The module's own texts from now on (the same, unless the snapshot is stale).
   showLanguage();
+  // The pages not shown yet, now that the window is on screen (in the
+  // module's texts from the start).
+  design.pages.forEach((_, p) => buildPage(p));
   document.documentElement.dataset.ready = '1';
   // The worker's first install downloads the whole site: not while the
   // window and the core are on their way.
@@ -282,7 +283,6 @@ function buildPage(p) {
     if (row.id) adopt(row, element);
   }
   appendInReadingOrder(sheet, built);
-  showPrecise();
 }
 
 // A built control: known by name, connected, showing its latest text.
@@ -336,6 +336,7 @@ function buildPrecise(p, index) {
   line.style.zIndex = index + 2;
   line.setAttribute('aria-live', 'polite');
   line.hidden = !preciseShown;
+  line.textContent = preciseText(row);
   px(line, lineRow);
   preciseLines.push({ row, line });
   return [{ row: { ...switchRow, kind: 'label' }, element: toggle }, { row: { ...lineRow, kind: 'label' }, element: line }];
@@ -352,11 +353,12 @@ function setPreciseShown(on) {
   for (const { line } of preciseLines) line.hidden = !on;
 }
 
-// Each line as its page's last result gives it, in the interface language.
+// A line as its page's last result gives it, in the interface language;
+// before the module, no result and so no line.
+const preciseText = (row) => (core ? core.ccall('sb_precise', 'string', ['string', 'string'], [row.result, language]) : '');
+
 function showPrecise() {
-  if (!core) return;  // no result yet, so no line
-  for (const { row, line } of preciseLines)
-    line.textContent = core.ccall('sb_precise', 'string', ['string', 'string'], [row.result, language]);
+  for (const { row, line } of preciseLines) line.textContent = preciseText(row);
 }
 
 function showPage(p) {
